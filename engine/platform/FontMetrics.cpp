@@ -1,0 +1,25 @@
+// Fixed text metrics; see FontMetrics.h.
+#include "engine/platform/FontMetrics.h"
+
+#include <algorithm>
+
+namespace tc {
+
+Size FixedFontMetrics::measure(const std::string&, float fontSize, const std::string& text) {
+    if (text.empty()) return {};
+    size_t longest = 0, current = 0, lines = 1;
+    for (char ch : text) {
+        if (ch == '\n') {
+            longest = std::max(longest, current);
+            current = 0;
+            ++lines;
+        } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {  // count code points
+            ++current;
+        }
+    }
+    longest = std::max(longest, current);
+    return {static_cast<float>(longest) * fontSize * 0.6f,
+            static_cast<float>(lines) * fontSize * 1.25f};
+}
+
+}  // namespace tc
