@@ -1,6 +1,6 @@
 // Finding content files by the plain names the game uses ("play.png", "bg.mp3"): an ordered list
-// of folders is searched and the first folder holding the file wins. Names are never paths the
-// player can influence; a name holding ".." or starting with '/' is looked up as given.
+// of folders is searched and the first folder holding the file wins. A name starting with '/'
+// is a full path and is used as given.
 #pragma once
 
 #include <optional>

@@ -18,8 +18,9 @@ Size FixedFontMetrics::measure(const std::string&, float fontSize, const std::st
         }
     }
     longest = std::max(longest, current);
-    return {static_cast<float>(longest) * fontSize * 0.6f,
-            static_cast<float>(lines) * fontSize * 1.25f};
+    // Multiply before dividing so that round sizes give exact widths.
+    return {static_cast<float>(longest) * fontSize * 3 / 5,
+            static_cast<float>(lines) * fontSize * 5 / 4};
 }
 
 }  // namespace tc

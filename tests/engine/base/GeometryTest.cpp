@@ -1,1 +1,36 @@
+// Affine transforms and rectangles underneath every box and hit test.
 #include <gtest/gtest.h>
+
+#include "engine/base/Geometry.h"
+
+namespace tc {
+namespace {
+
+TEST(Geometry, TransformsComposeAndInvert) {
+    AffineTransform t = AffineTransform::scaling(2, 3)
+                            .then(AffineTransform::rotationClockwise(30))
+                            .then(AffineTransform::translation(5, -7));
+    for (Vec2 p : {Vec2(0, 0), Vec2(10, 0), Vec2(-3, 8)}) {
+        Vec2 back = t.inverted().apply(t.apply(p));
+        EXPECT_NEAR(back.x, p.x, 1e-4);
+        EXPECT_NEAR(back.y, p.y, 1e-4);
+    }
+    // Clockwise: the x axis turns towards -y.
+    Vec2 r = AffineTransform::rotationClockwise(90).apply({1, 0});
+    EXPECT_FLOAT_EQ(r.x, 0);
+    EXPECT_FLOAT_EQ(r.y, -1);
+    EXPECT_FLOAT_EQ(AffineTransform::rotationClockwise(-270).apply({1, 0}).y, -1);
+}
+
+TEST(Geometry, RectanglesTouchingCountAsHits) {
+    Rect r(10, 10, 20, 10);
+    EXPECT_TRUE(r.containsPoint({10, 10}));
+    EXPECT_TRUE(r.containsPoint({30, 20}));
+    EXPECT_FALSE(r.containsPoint({30.01f, 20}));
+    EXPECT_TRUE(r.intersectsRect(Rect(30, 20, 5, 5)));
+    EXPECT_FALSE(r.intersectsRect(Rect(31, 20, 5, 5)));
+    EXPECT_EQ(r.unionWith(Rect(0, 0, 1, 1)), Rect(0, 0, 30, 20));
+}
+
+}  // namespace
+}  // namespace tc

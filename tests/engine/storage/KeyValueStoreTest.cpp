@@ -1,1 +1,135 @@
+// The persistent store: defaults for unwritten keys, typed round trips, damaged files set
+// aside, and durability when the process dies in the middle of a write.
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/FileUtils.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace tc {
+namespace {
+
+class Store : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tinycrew-kv-XXXXXX");
+        std::vector<char> buf(pattern.begin(), pattern.end());
+        buf.push_back('\0');
+        dir = ::mkdtemp(buf.data());
+        path = dir + "/store";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void writeRaw(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    std::string dir, path;
+};
+
+TEST_F(Store, UnwrittenKeysReadAsFalseAndZero) {
+    KeyValueStore s(path);
+    EXPECT_FALSE(s.getBoolForKey("isFirstTime"));
+    EXPECT_EQ(s.getIntegerForKey("WhichLevel"), 0);
+    EXPECT_EQ(s.getFloatForKey("x"), 0.0f);
+    EXPECT_EQ(s.getStringForKey("y"), "");
+    EXPECT_TRUE(s.getBoolForKey("missing", true));
+    EXPECT_FALSE(FileUtils::exists(path));  // nothing written, no file
+}
+
+TEST_F(Store, ValuesSurviveARestart) {
+    {
+        KeyValueStore s(path);
+        s.setBoolForKey("isSound", true);
+        s.setBoolForKey("isEffectVolume", false);
+        s.setIntegerForKey("TotalGameCoin", -42);
+        s.setFloatForKey("volume", 0.01f);
+        s.setStringForKey("odd key\twith\ttabs", "line one\nline two \\ end");
+        for (int i = 1; i <= 200; ++i) s.setBoolForKey("isLevel_Next" + std::to_string(i), false);
+        ASSERT_TRUE(s.flush());
+    }
+    KeyValueStore s(path);
+    EXPECT_FALSE(s.wasReset());
+    EXPECT_TRUE(s.getBoolForKey("isSound"));
+    EXPECT_FALSE(s.getBoolForKey("isEffectVolume"));
+    EXPECT_TRUE(s.hasKey("isEffectVolume"));
+    EXPECT_EQ(s.getIntegerForKey("TotalGameCoin"), -42);
+    EXPECT_FLOAT_EQ(s.getFloatForKey("volume"), 0.01f);
+    EXPECT_EQ(s.getStringForKey("odd key\twith\ttabs"), "line one\nline two \\ end");
+    EXPECT_EQ(s.entries().size(), 205u);
+    // Reading with another number type converts.
+    EXPECT_EQ(s.getIntegerForKey("isSound"), 1);
+}
+
+TEST_F(Store, DamagedOrForeignFilesAreSetAsideAndTheStoreStartsEmpty) {
+    std::string good = KeyValueStore::serialize({{"isSound", true}, {"HintCount", 3}});
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty file", ""},
+        {"binary junk", std::string("\x00\xff\x13\x37garbage", 11)},
+        {"foreign xml", "<?xml version=\"1.0\"?><map><entry key=\"isSound\">true</entry></map>\n"},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"one byte changed", [&] {
+             std::string s = good;
+             s[s.find("3\n")] = '4';
+             return s;
+         }()},
+        {"missing end line", good.substr(0, good.rfind("end"))},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        writeRaw(text);
+        KeyValueStore s(path);
+        EXPECT_TRUE(s.wasReset());
+        EXPECT_TRUE(s.entries().empty());
+        EXPECT_FALSE(s.getBoolForKey("isSound"));
+        EXPECT_TRUE(FileUtils::exists(path + ".damaged"));
+        std::filesystem::remove(path + ".damaged");
+    }
+    writeRaw(good);
+    KeyValueStore s(path);
+    EXPECT_FALSE(s.wasReset());
+    EXPECT_EQ(s.getIntegerForKey("HintCount"), 3);
+}
+
+TEST_F(Store, ParserTakesAnyBytes) {
+    std::string seed = KeyValueStore::serialize({{"a", 1}, {"b", std::string("x")}});
+    for (size_t cut = 0; cut < seed.size(); ++cut) {
+        std::string s = seed;
+        s[cut] ^= 0x5a;
+        auto parsed = KeyValueStore::parse(s);  // must not crash; the checksum catches it
+        EXPECT_FALSE(parsed.has_value()) << cut;
+    }
+}
+
+TEST_F(Store, ProcessKilledDuringWritesLeavesAReadableStore) {
+    {
+        KeyValueStore s(path);
+        s.setIntegerForKey("round", 0);
+        ASSERT_TRUE(s.flush());
+    }
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KeyValueStore s(path);
+            for (int i = 1;; ++i) {
+                s.setIntegerForKey("round", i);
+                for (int k = 0; k < 50; ++k) s.setIntegerForKey("k" + std::to_string(k), i);
+                s.flush();
+            }
+        }
+        ::usleep(2000 + attempt * 1500);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        auto text = FileUtils::readFile(path);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_TRUE(KeyValueStore::parse(*text).has_value()) << "attempt " << attempt;
+        KeyValueStore after(path);
+        EXPECT_FALSE(after.wasReset());
+    }
+}
+
+}  // namespace
+}  // namespace tc
