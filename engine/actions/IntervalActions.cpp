@@ -54,7 +54,9 @@ void RotateBy::start(Node* target) {
     startAngle_ = target->getRotation();
 }
 
-void RotateBy::update(float t) { target_->setRotation(startAngle_ + delta_ * t); }
+void RotateBy::update(float t) {
+    target_->setRotation(startAngle_ + delta_ * t);
+}
 
 void RotateTo::start(Node* target) {
     RotateBy::start(target);

@@ -1,9 +1,9 @@
 // Content lookup; see FileUtils.h.
 #include "engine/base/FileUtils.h"
 
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace tc {
 
@@ -14,9 +14,13 @@ std::vector<std::string>& folders() {
 }
 }  // namespace
 
-void FileUtils::setSearchPaths(std::vector<std::string> list) { folders() = std::move(list); }
+void FileUtils::setSearchPaths(std::vector<std::string> list) {
+    folders() = std::move(list);
+}
 
-const std::vector<std::string>& FileUtils::searchPaths() { return folders(); }
+const std::vector<std::string>& FileUtils::searchPaths() {
+    return folders();
+}
 
 bool FileUtils::exists(const std::string& path) {
     struct stat st {};

@@ -10,7 +10,9 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 }
 
-float Vec2::length() const { return std::sqrt(x * x + y * y); }
+float Vec2::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 bool Rect::containsPoint(Vec2 p) const {
     return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();

@@ -18,14 +18,22 @@ void write(LogLevel level, const std::string& line) {
 }
 }  // namespace
 
-void logInfo(const std::string& line) { write(LogLevel::Info, line); }
+void logInfo(const std::string& line) {
+    write(LogLevel::Info, line);
+}
 
 void logVerbose(const std::string& line) {
     if (gVerbose) write(LogLevel::Verbose, line);
 }
 
-void setVerboseLogging(bool on) { gVerbose = on; }
-bool verboseLogging() { return gVerbose; }
-void setLogSink(LogSink sink) { gSink = std::move(sink); }
+void setVerboseLogging(bool on) {
+    gVerbose = on;
+}
+bool verboseLogging() {
+    return gVerbose;
+}
+void setLogSink(LogSink sink) {
+    gSink = std::move(sink);
+}
 
 }  // namespace tc

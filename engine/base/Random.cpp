@@ -26,13 +26,21 @@ void Random::setSeed(uint32_t n) {
     std::srand(n);
 }
 
-void Random::clearSeed() { state().seed.reset(); }
+void Random::clearSeed() {
+    state().seed.reset();
+}
 
-std::optional<uint32_t> Random::seed() { return state().seed; }
+std::optional<uint32_t> Random::seed() {
+    return state().seed;
+}
 
-int Random::crand() { return std::rand(); }
+int Random::crand() {
+    return std::rand();
+}
 
-int Random::crandMax() { return RAND_MAX; }
+int Random::crandMax() {
+    return RAND_MAX;
+}
 
 uint32_t Random::systemRandom32() {
     State& s = state();

@@ -66,9 +66,10 @@ void EventDispatcher::nodeDestroyed(Node* node) {
 void EventDispatcher::compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [](const std::unique_ptr<EventListener>& l) { return l->dead_; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(),
+                       [](const std::unique_ptr<EventListener>& l) { return l->dead_; }),
+        listeners_.end());
     menus_.erase(std::remove(menus_.begin(), menus_.end(), nullptr), menus_.end());
     menuTouches_.erase(std::remove_if(menuTouches_.begin(), menuTouches_.end(),
                                       [](const auto& mt) { return mt.second == nullptr; }),

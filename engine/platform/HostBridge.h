@@ -17,9 +17,9 @@ public:
     virtual void isAvailAd() = 0;
     virtual void showMoreApps(const std::string& link) = 0;
     virtual void setValueForCheckScreen(const std::string& value) = 0;
-    virtual void loadApp(const std::string& appId, const std::string& unit1, const std::string& unit2,
-                         const std::string& unit3, const std::string& partnerId,
-                         const std::string& partnerSignature) = 0;
+    virtual void loadApp(const std::string& appId, const std::string& unit1,
+                         const std::string& unit2, const std::string& unit3,
+                         const std::string& partnerId, const std::string& partnerSignature) = 0;
 };
 
 // Keeps every call as one line ("showMoreApps <link>") for tests and scripts.

@@ -7,12 +7,16 @@ namespace {
 Application* gApplication = nullptr;
 }
 
-Application::Application() { gApplication = this; }
+Application::Application() {
+    gApplication = this;
+}
 
 Application::~Application() {
     if (gApplication == this) gApplication = nullptr;
 }
 
-Application* Application::get() { return gApplication; }
+Application* Application::get() {
+    return gApplication;
+}
 
 }  // namespace tc

@@ -16,7 +16,9 @@ namespace {
 Director* gDirector = nullptr;
 }
 
-Director* Director::get() { return gDirector; }
+Director* Director::get() {
+    return gDirector;
+}
 
 Director::Director(Size viewSize, Services services)
     : viewSize_(viewSize), services_(std::move(services)), textures_(services_.textureLoader) {
@@ -163,7 +165,8 @@ void Director::deliverInput() {
                 dispatcher_.dispatchKey(running_.get(), in.key, in.pressed);
                 break;
             case QueuedInput::Kind::Acceleration:
-                if (accelerometer_) dispatcher_.dispatchAcceleration(running_.get(), in.acceleration);
+                if (accelerometer_)
+                    dispatcher_.dispatchAcceleration(running_.get(), in.acceleration);
                 break;
         }
     }

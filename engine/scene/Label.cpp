@@ -16,7 +16,9 @@ std::unordered_map<std::string, std::string>& aliases() {
 }
 }  // namespace
 
-Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+Label::Label() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
     auto* label = adopt(std::unique_ptr<Label>(new Label()));

@@ -12,7 +12,9 @@ Layer::Layer() {
     setContentSize(Director::get()->getVisibleSize());
 }
 
-Layer* Layer::create() { return adopt(std::unique_ptr<Layer>(new Layer())); }
+Layer* Layer::create() {
+    return adopt(std::unique_ptr<Layer>(new Layer()));
+}
 
 Scene::Scene() {
     setIgnoreAnchorPointForPosition(true);
@@ -20,7 +22,9 @@ Scene::Scene() {
     setContentSize(Director::get()->getVisibleSize());
 }
 
-Scene* Scene::create() { return adopt(std::unique_ptr<Scene>(new Scene())); }
+Scene* Scene::create() {
+    return adopt(std::unique_ptr<Scene>(new Scene()));
+}
 
 LayerColor* LayerColor::create(Color4B color) {
     Size view = Director::get()->getVisibleSize();

@@ -73,7 +73,9 @@ Menu::Menu() {
     setContentSize(Director::get()->getVisibleSize());
 }
 
-Menu* Menu::create() { return adopt(std::unique_ptr<Menu>(new Menu())); }
+Menu* Menu::create() {
+    return adopt(std::unique_ptr<Menu>(new Menu()));
+}
 
 void Menu::addItem(MenuItemImage* item) {
     if (item) addChild(item);

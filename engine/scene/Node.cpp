@@ -29,7 +29,9 @@ struct Node::Timer {
 
 Node::Node() = default;
 
-Node* Node::create() { return adopt(std::unique_ptr<Node>(new Node())); }
+Node* Node::create() {
+    return adopt(std::unique_ptr<Node>(new Node()));
+}
 
 Node::~Node() {
     Director* d = Director::get();
@@ -46,7 +48,9 @@ void Node::poolAdopt(std::unique_ptr<Node> node) {
 
 // ---- tree ----
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZ_ : 0);
+}
 
 void Node::addChild(Node* child, int localZ, int tag) {
     addChild(child, localZ);
@@ -65,8 +69,9 @@ void Node::addChild(Node* child, int localZ) {
     std::unique_ptr<Node> owned;
     if (child->parent_) {
         Node* old = child->parent_;
-        auto it = std::find_if(old->children_.begin(), old->children_.end(),
-                               [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+        auto it =
+            std::find_if(old->children_.begin(), old->children_.end(),
+                         [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
         owned = std::move(*it);
         old->children_.erase(it);
         child->parent_ = nullptr;
@@ -107,7 +112,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (child && child->parent_ == this) child->detachFromParent(cleanup);
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(getChildByTag(tag), cleanup);
+}
 
 void Node::removeChildByName(const std::string& name, bool cleanup) {
     removeChild(getChildByName(name), cleanup);
@@ -299,7 +306,9 @@ void Node::scheduleUpdate() {
     ensureActive();
 }
 
-void Node::unscheduleUpdate() { updateScheduled_ = false; }
+void Node::unscheduleUpdate() {
+    updateScheduled_ = false;
+}
 
 void Node::schedule(std::function<void(float)> callback, const std::string& key, float interval,
                     int repeat, float delay) {

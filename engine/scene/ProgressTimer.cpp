@@ -8,7 +8,9 @@
 
 namespace tc {
 
-ProgressTimer::ProgressTimer() { setAnchorPoint({0.5f, 0.5f}); }
+ProgressTimer::ProgressTimer() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* bar = adopt(std::unique_ptr<ProgressTimer>(new ProgressTimer()));
@@ -19,7 +21,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return bar;
 }
 
-void ProgressTimer::setPercentage(float p) { percentage_ = std::clamp(p, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float p) {
+    percentage_ = std::clamp(p, 0.0f, 100.0f);
+}
 
 void ProgressTimer::setOpacity(uint8_t o) {
     Node::setOpacity(o);

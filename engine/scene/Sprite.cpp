@@ -5,9 +5,13 @@
 
 namespace tc {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-Sprite* Sprite::create() { return adopt(std::unique_ptr<Sprite>(new Sprite())); }
+Sprite* Sprite::create() {
+    return adopt(std::unique_ptr<Sprite>(new Sprite()));
+}
 
 Sprite* Sprite::create(const std::string& file) {
     Sprite* s = create();

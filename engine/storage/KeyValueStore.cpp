@@ -1,14 +1,14 @@
 // Durable key-value store; see KeyValueStore.h.
 #include "engine/storage/KeyValueStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
@@ -62,11 +62,20 @@ std::optional<std::string> unescape(const std::string& s) {
         }
         if (++i >= s.size()) return std::nullopt;
         switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -116,9 +125,13 @@ bool writeAll(int fd, const std::string& data) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) { load(); }
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+    load();
+}
 
-KeyValueStore::~KeyValueStore() { flush(); }
+KeyValueStore::~KeyValueStore() {
+    flush();
+}
 
 void KeyValueStore::load() {
     if (path_.empty()) return;
@@ -246,9 +259,15 @@ void KeyValueStore::set(const std::string& key, Value v) {
     dirty_ = true;
 }
 
-void KeyValueStore::setBoolForKey(const std::string& key, bool value) { set(key, value); }
-void KeyValueStore::setIntegerForKey(const std::string& key, int value) { set(key, value); }
-void KeyValueStore::setFloatForKey(const std::string& key, float value) { set(key, value); }
+void KeyValueStore::setBoolForKey(const std::string& key, bool value) {
+    set(key, value);
+}
+void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
+    set(key, value);
+}
+void KeyValueStore::setFloatForKey(const std::string& key, float value) {
+    set(key, value);
+}
 void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
     set(key, value);
 }

@@ -1,8 +1,8 @@
 // The headless driver; see HeadlessDriver.h.
 #include "platform/headless/HeadlessDriver.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -66,7 +66,9 @@ void HeadlessDriver::restart() {
     boot();
 }
 
-void HeadlessDriver::runScene(Scene* scene) { director_->runWithScene(scene); }
+void HeadlessDriver::runScene(Scene* scene) {
+    director_->runWithScene(scene);
+}
 
 void HeadlessDriver::step(int n) {
     for (int i = 0; i < n; ++i) director_->step();
@@ -120,10 +122,18 @@ void HeadlessDriver::touches(TouchPhase phase, const std::vector<std::pair<int, 
     step();
 }
 
-void HeadlessDriver::touchDown(Vec2 p, int id) { touches(TouchPhase::Began, {{id, p}}); }
-void HeadlessDriver::touchMove(Vec2 p, int id) { touches(TouchPhase::Moved, {{id, p}}); }
-void HeadlessDriver::touchUp(Vec2 p, int id) { touches(TouchPhase::Ended, {{id, p}}); }
-void HeadlessDriver::touchCancel(Vec2 p, int id) { touches(TouchPhase::Cancelled, {{id, p}}); }
+void HeadlessDriver::touchDown(Vec2 p, int id) {
+    touches(TouchPhase::Began, {{id, p}});
+}
+void HeadlessDriver::touchMove(Vec2 p, int id) {
+    touches(TouchPhase::Moved, {{id, p}});
+}
+void HeadlessDriver::touchUp(Vec2 p, int id) {
+    touches(TouchPhase::Ended, {{id, p}});
+}
+void HeadlessDriver::touchCancel(Vec2 p, int id) {
+    touches(TouchPhase::Cancelled, {{id, p}});
+}
 
 void HeadlessDriver::tap(Vec2 point, int id) {
     Touch t = makeTouch(point, id);

@@ -9,8 +9,8 @@
 namespace tc::test {
 
 void writePngHeader(const std::string& path, int width, int height) {
-    unsigned char bytes[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                               'I',  'H', 'D', 'R'};
+    unsigned char bytes[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                               0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     auto put32 = [&](int at, uint32_t v) {
         bytes[at] = static_cast<unsigned char>(v >> 24);
         bytes[at + 1] = static_cast<unsigned char>(v >> 16);

@@ -76,9 +76,11 @@ TEST_F(ActionTiming, ChainCallsBackOnTheStepWhereItsLengthIsReached) {
                  CallFunc::create([f] { *f = true; }));
          },
          72},
-        {"instant chain fires in the first step", [](bool* f) {
+        {"instant chain fires in the first step",
+         [](bool* f) {
              return Sequence::create(Show::create(), CallFunc::create([f] { *f = true; }));
-         }, 1},
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,9 +97,9 @@ TEST_F(ActionTiming, ActionStartedFromACallbackRunsFromTheCallbackTime) {
     bool done = false;
     // A 1 s wait whose end starts a 0.5 s move on another node: the move ends at 1.5 s.
     a->runAction(Sequence::create(DelayTime::create(1.0), CallFunc::create([&] {
-                                      b->runAction(Sequence::create(
-                                          MoveBy::create(0.5, {30, 0}),
-                                          CallFunc::create([&] { done = true; })));
+                                      b->runAction(
+                                          Sequence::create(MoveBy::create(0.5, {30, 0}),
+                                                           CallFunc::create([&] { done = true; })));
                                   })));
     EXPECT_EQ(stepUntil(done), 90u);
     EXPECT_FLOAT_EQ(b->getPositionX(), 30);
@@ -121,7 +123,8 @@ TEST_F(ActionTiming, RotateToTurnsTheShortWay) {
     struct Case {
         float from, to, midway;
     };
-    const Case cases[] = {{0, 90, 45}, {350, 10, 360}, {10, 350, 0}, {0, 270, -45}, {-170, 170, -180}};
+    const Case cases[] = {
+        {0, 90, 45}, {350, 10, 360}, {10, 350, 0}, {0, 270, -45}, {-170, 170, -180}};
     for (const Case& c : cases) {
         Node* n = addNode();
         n->setRotation(c.from);
@@ -166,9 +169,8 @@ TEST_F(ActionTiming, EndlessBobDoesNotDrift) {
 TEST_F(ActionTiming, CallbackThatStopsItsOwnNodeEndsTheChainThere) {
     Node* n = addNode();
     bool after = false;
-    n->runAction(Sequence::create(DelayTime::create(0.1), CallFunc::create([n] {
-                                      n->stopAllActions();
-                                  }),
+    n->runAction(Sequence::create(DelayTime::create(0.1),
+                                  CallFunc::create([n] { n->stopAllActions(); }),
                                   CallFunc::create([&] { after = true; })));
     n->runAction(RepeatForever::create(RotateBy::create(1, 360)));
     driver().advance(1.0);
@@ -178,8 +180,8 @@ TEST_F(ActionTiming, CallbackThatStopsItsOwnNodeEndsTheChainThere) {
 
 TEST_F(ActionTiming, RemoveSelfInAChainDestroysTheNodeSafely) {
     Node* n = addNode();
-    n->runAction(Sequence::create(DelayTime::create(0.5), RemoveSelf::create(),
-                                  CallFunc::create([] {})));
+    n->runAction(
+        Sequence::create(DelayTime::create(0.5), RemoveSelf::create(), CallFunc::create([] {})));
     driver().advance(0.5);
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
     EXPECT_EQ(director().poolSize(), 0u);

@@ -22,7 +22,9 @@ struct WatchedScene : Scene {
         s->flag = destroyed;
         return s;
     }
-    ~WatchedScene() override { *flag = true; }
+    ~WatchedScene() override {
+        if (flag) *flag = true;
+    }
     bool* flag = nullptr;
 };
 
@@ -50,6 +52,7 @@ TEST_F(DirectorFlow, FadeRunsBothScenesThenDestroysTheOldOneAfterHalfASecond) {
     EXPECT_FALSE(director().isInTransition());
     EXPECT_NEAR(newMover->getPositionX(), 30, 1e-3);  // counted from the start of the fade
     EXPECT_FALSE(newGone);
+    next->flag = nullptr;  // outlives this test's locals
 }
 
 TEST_F(DirectorFlow, InputIsIgnoredDuringTheFade) {
@@ -80,8 +83,8 @@ TEST_F(DirectorFlow, FadeDrawsTheOldSceneDarkeningThenTheNewOneBrightening) {
     for (int i = 0; i < 4; ++i) {
         driver().step(7);
         director().drawFrame();
-        int overlay = canvas.calls.back().texture.empty() ? canvas.calls.back().vertices[0].color.a
-                                                           : 0;
+        int overlay =
+            canvas.calls.back().texture.empty() ? canvas.calls.back().vertices[0].color.a : 0;
         frames.push_back({canvas.calls.front().texture, overlay});
     }
     EXPECT_EQ(frames[0].first, "a.png");
@@ -164,9 +167,8 @@ TEST_F(DirectorFlow, StoreWritesAreOnDiskAtTheEndOfTheStep) {
 }
 
 TEST_F(DirectorFlow, EndStopsTheLoop) {
-    scene()->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([this] {
-                                            director().end();
-                                        })));
+    scene()->runAction(
+        Sequence::create(DelayTime::create(1), CallFunc::create([this] { director().end(); })));
     driver().advance(5);
     EXPECT_TRUE(director().hasEnded());
     EXPECT_EQ(director().stepCount(), 60u);

@@ -46,8 +46,8 @@ TEST_F(NodeTree, BoundingBoxFollowsPositionAnchorScaleAndRotation) {
         s->setAnchorPoint(c.anchor);
         s->setScale(c.scaleX, c.scaleY);
         s->setRotation(c.rotation);
-        expectRect(s->getBoundingBox(), c.expected.minX(), c.expected.minY(),
-                   c.expected.size.width, c.expected.size.height);
+        expectRect(s->getBoundingBox(), c.expected.minX(), c.expected.minY(), c.expected.size.width,
+                   c.expected.size.height);
     }
 }
 
@@ -108,8 +108,8 @@ TEST_F(NodeTree, DrawOrderIsZThenArrivalThenGlobalZ) {
     std::vector<std::string> names;
     for (auto& e : order)
         if (!e.node->getName().empty()) names.push_back(e.node->getName());
-    EXPECT_EQ(names, (std::vector<std::string>{"behind", "under", "back", "middle", "front",
-                                               "sparkle"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"behind", "under", "back", "middle", "front", "sparkle"}));
     // Raising z later re-sorts.
     back->setLocalZOrder(10);
     collectDrawOrder(scene(), false, order, scratch);
@@ -167,7 +167,9 @@ struct Watched : Node {
         w->flag = destroyed;
         return w;
     }
-    ~Watched() override { *flag = true; }
+    ~Watched() override {
+        if (flag) *flag = true;
+    }
     bool* flag = nullptr;
 };
 
@@ -185,6 +187,7 @@ TEST_F(NodeTree, LooseNodesAreDestroyedAtTheEndOfTheStep) {
     EXPECT_TRUE(removed);
     EXPECT_FALSE(kept);
     EXPECT_EQ(director().poolSize(), 0u);
+    k->flag = nullptr;  // outlives this test's locals
 }
 
 TEST_F(NodeTree, AddingAnAncestorAsAChildIsRefused) {

@@ -2,11 +2,11 @@
 // aside, and durability when the process dies in the middle of a write.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/base/FileUtils.h"
 #include "engine/storage/KeyValueStore.h"
@@ -69,7 +69,8 @@ TEST_F(Store, DamagedOrForeignFilesAreSetAsideAndTheStoreStartsEmpty) {
         {"binary junk", std::string("\x00\xff\x13\x37garbage", 11)},
         {"foreign xml", "<?xml version=\"1.0\"?><map><entry key=\"isSound\">true</entry></map>\n"},
         {"cut short", good.substr(0, good.size() / 2)},
-        {"one byte changed", [&] {
+        {"one byte changed",
+         [&] {
              std::string s = good;
              s[s.find("3\n")] = '4';
              return s;
