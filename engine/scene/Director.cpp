@@ -150,6 +150,21 @@ void Director::queueAcceleration(const Acceleration& a) {
     input_.push_back(std::move(in));
 }
 
+void Director::performOnMainThread(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(mainThreadMutex_);
+    mainThreadCalls_.push_back(std::move(fn));
+}
+
+void Director::runMainThreadCalls() {
+    {
+        std::lock_guard<std::mutex> lock(mainThreadMutex_);
+        if (mainThreadCalls_.empty()) return;
+        runningCalls_.swap(mainThreadCalls_);
+    }
+    for (auto& fn : runningCalls_) fn();
+    runningCalls_.clear();
+}
+
 void Director::deliverInput() {
     if (input_.empty()) return;
     delivering_.clear();
@@ -176,6 +191,9 @@ void Director::deliverInput() {
 // ---- the step ----
 
 void Director::step() {
+    // Handed-over work runs even while the frame loop is stopped (the host may end the game
+    // while it is in the background).
+    runMainThreadCalls();
     if (!animating_ || ended_) return;
     ++steps_;
     deliverInput();

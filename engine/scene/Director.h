@@ -5,12 +5,15 @@
 // One Director exists at a time (Director::get()). A step (1/60 s) does, in order: deliver the
 // input queued since the last step, then (unless the clock is paused) advance actions, engine
 // animation, updates, timed callbacks and the scene fade, then destroy the nodes that left the
-// tree, then flush the key-value store. Drawing is separate (drawFrame) and goes on while the
+// tree, then flush the key-value store. Work handed over from other threads
+// (performOnMainThread) runs first of all. Drawing is separate (drawFrame) and goes on while the
 // clock is paused, as does input.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,9 @@ public:
     void queueTouches(TouchPhase phase, TouchList touches);
     void queueKey(KeyCode key, bool pressed);
     void queueAcceleration(const Acceleration& a);
+    // Runs `fn` on the main thread at the start of the next step. The only Director call that is
+    // safe from another thread (the host's native calls may arrive on one).
+    void performOnMainThread(std::function<void()> fn);
     void setAccelerometerEnabled(bool on) { accelerometer_ = on; }
     bool isAccelerometerEnabled() const { return accelerometer_; }
 
@@ -154,6 +160,7 @@ private:
     };
 
     void deliverInput();
+    void runMainThreadCalls();
     void advanceFade(double dt);
     void finishFade();
     void drawTree(Node* root, uint8_t blackOverlay);
@@ -179,6 +186,8 @@ private:
 
     std::vector<std::unique_ptr<Node>> pool_;
     std::vector<QueuedInput> input_;
+    std::mutex mainThreadMutex_;
+    std::vector<std::function<void()>> mainThreadCalls_, runningCalls_;
     std::vector<QueuedInput> delivering_;
     std::vector<DrawOrderEntry> drawList_, drawDeferred_;
 

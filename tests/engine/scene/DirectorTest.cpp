@@ -2,6 +2,8 @@
 // does with loose nodes and the store.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
@@ -172,6 +174,25 @@ TEST_F(DirectorFlow, EndStopsTheLoop) {
     driver().advance(5);
     EXPECT_TRUE(director().hasEnded());
     EXPECT_EQ(director().stepCount(), 60u);
+}
+
+TEST_F(DirectorFlow, WorkFromAnotherThreadRunsOnTheMainThreadAtTheNextStep) {
+    int counter = 0;  // touched only on the main thread
+    std::thread::id mainThread = std::this_thread::get_id();
+    bool allOnMain = true;
+    std::thread other([&] {
+        for (int i = 0; i < 1000; ++i)
+            director().performOnMainThread([&] {
+                ++counter;
+                allOnMain = allOnMain && std::this_thread::get_id() == mainThread;
+            });
+    });
+    other.join();
+    EXPECT_EQ(counter, 0);
+    director().stopAnimation();  // even with the frame loop stopped
+    driver().step();
+    EXPECT_EQ(counter, 1000);
+    EXPECT_TRUE(allOnMain);
 }
 
 }  // namespace
