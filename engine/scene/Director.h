@@ -135,6 +135,7 @@ public:
     HostBridge* host() const { return services_.host; }
     void setRenderer(Renderer* r) { services_.renderer = r; }
     void setFontMetrics(FontMetrics* m) { services_.fontMetrics = m; }
+    void setHost(HostBridge* h) { services_.host = h; }
 
     // ---- the pool of nodes outside any tree (see Node.h) ----
     void poolAdopt(std::unique_ptr<Node> node);

@@ -1,0 +1,88 @@
+// Test-only natives for the JNI test host: boot a headless engine with the JNI host bridge,
+// step it, make the game's host calls, and read back what the host's natives did.
+#include <jni.h>
+
+#include <memory>
+
+#include "engine/scene/Layer.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/app/AdmobHelper.h"
+#include "game/app/Globals.h"
+#include "game/app/Settings.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/host/jni/JniHostBridge.h"
+
+namespace {
+std::unique_ptr<tc::HeadlessDriver> gDriver;
+std::unique_ptr<tc::JniHostBridge> gBridge;
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_tinycrew_test_Probe_boot(JNIEnv*, jclass) {
+    gDriver = std::make_unique<tc::HeadlessDriver>();
+    gBridge =
+        std::make_unique<tc::JniHostBridge>(tc::loadedJavaVM(), gameSettings().hostActivityClass);
+    // The driver's own services stay; only the host is the real one.
+    gDriver->director().setHost(gBridge.get());
+    gDriver->director().runWithScene(tc::Scene::create());
+}
+
+JNIEXPORT void JNICALL Java_tinycrew_test_Probe_step(JNIEnv*, jclass) {
+    gDriver->step();
+}
+
+JNIEXPORT void JNICALL Java_tinycrew_test_Probe_callHost(JNIEnv*, jclass) {
+    AdmobHelper::hideAd();
+    AdmobHelper::showAd();
+    AdmobHelper::loadAdmob();
+    AdmobHelper::isAvailAd();
+    AdmobHelper::showMoreApps("https://example.org/more?x=1&y=\xc3\xa9");
+    AdmobHelper::setValueForCheckScreen("closeApp");
+}
+
+JNIEXPORT void JNICALL Java_tinycrew_test_Probe_callMissing(JNIEnv*, jclass) {
+    // A bridge to a class that does not exist: every call is a quiet no-op.
+    tc::JniHostBridge missing(tc::loadedJavaVM(), "tinycrew/test/NoSuchHost");
+    missing.hideAd();
+    missing.showMoreApps("x");
+}
+
+JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_storeBool(JNIEnv* env, jclass, jstring key) {
+    const char* k = env->GetStringUTFChars(key, nullptr);
+    bool v = gDriver->director().store().getBoolForKey(k);
+    env->ReleaseStringUTFChars(key, k);
+    return v;
+}
+
+JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_storeHas(JNIEnv* env, jclass, jstring key) {
+    const char* k = env->GetStringUTFChars(key, nullptr);
+    bool v = gDriver->director().store().hasKey(k);
+    env->ReleaseStringUTFChars(key, k);
+    return v;
+}
+
+JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_isAvail(JNIEnv*, jclass) {
+    return isAvail;
+}
+
+JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_isBannerShow(JNIEnv*, jclass) {
+    return IsBannerShow;
+}
+
+JNIEXPORT jstring JNICALL Java_tinycrew_test_Probe_lastMessageBox(JNIEnv* env, jclass) {
+    const auto& boxes = gDriver->platform().boxes;
+    std::string text = boxes.empty() ? "" : boxes.back().title + "|" + boxes.back().message;
+    return env->NewStringUTF(text.c_str());
+}
+
+JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_hasEnded(JNIEnv*, jclass) {
+    return gDriver->director().hasEnded();
+}
+
+JNIEXPORT void JNICALL Java_tinycrew_test_Probe_shutdown(JNIEnv*, jclass) {
+    gBridge.reset();
+    gDriver.reset();
+}
+
+}  // extern "C"
