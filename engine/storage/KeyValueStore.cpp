@@ -253,6 +253,7 @@ bool KeyValueStore::flush() {
 }
 
 void KeyValueStore::set(const std::string& key, Value v) {
+    if (observer_) observer_(key);
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second == v) return;
     entries_[key] = std::move(v);

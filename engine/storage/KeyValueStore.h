@@ -14,6 +14,7 @@
 // to "<file>.damaged" and the store starts empty.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +50,12 @@ public:
     // True when the file found at start was damaged and set aside.
     bool wasReset() const { return reset_; }
 
+    // Called with the key of every write (even one that stores the value already there), in
+    // order; for logs and tests.
+    void setWriteObserver(std::function<void(const std::string&)> observer) {
+        observer_ = std::move(observer);
+    }
+
     // The file's text for a set of entries, and the entries of a text (nothing when damaged).
     static std::string serialize(const std::map<std::string, Value>& entries);
     static std::optional<std::map<std::string, Value>> parse(const std::string& text);
@@ -61,6 +68,7 @@ private:
     std::map<std::string, Value> entries_;
     bool dirty_ = false;
     bool reset_ = false;
+    std::function<void(const std::string&)> observer_;
 };
 
 }  // namespace tc

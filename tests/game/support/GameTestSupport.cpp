@@ -1,0 +1,90 @@
+// The game test fixture; see GameTestSupport.h.
+#include "support/GameTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/scene/Layer.h"
+#include "game/app/GameApplication.h"
+#include "game/app/Globals.h"
+#include "support/EngineTestSupport.h"
+
+namespace game::test {
+
+namespace {
+// Pictures the screens hit-test, at sizes close to the real content's.
+struct Picture {
+    const char* name;
+    int width, height;
+};
+constexpr Picture kPictures[] = {
+    {"splash_bg.png", 1024, 768},
+    {"splash_bg1.png", 1024, 768},
+    {"title.png", 560, 760},
+    {"play.png", 170, 170},
+    {"play_1.png", 90, 60},
+    {"BT_sound.png", 110, 110},
+    {"BT_mute.png", 110, 110},
+    {"BT_Level_MoreApps.png", 110, 110},
+    {"BT_Splash_Rateus.png", 150, 80},
+    {"BT_info.png", 90, 90},
+};
+}  // namespace
+
+GameTest::GameTest(tc::Size view) : view_(view) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tinycrew-game-XXXXXX");
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    contentDir_ = ::mkdtemp(buf.data());
+    for (const Picture& p : kPictures)
+        tc::test::writePngHeader(contentDir_ + "/" + p.name, p.width, p.height);
+    tc::HeadlessDriver::Options o;
+    o.view = view;
+    o.assetPaths = {contentDir_};
+    driver_ = std::make_unique<tc::HeadlessDriver>(o);
+    // Each test starts from the values the globals have when the library loads.
+    AlertIndexEx = indexScene = RingIndex = 0;
+    isAvail = false;
+    Setting = nullptr;
+}
+
+GameTest::~GameTest() {
+    releaseGameApplication();
+    driver_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(contentDir_, ec);
+}
+
+void GameTest::launch() {
+    tinycrewEntryHook();
+    gameApplication()->initSurfaceAttributes();
+    ASSERT_TRUE(gameApplication()->applicationDidFinishLaunching());
+}
+
+void GameTest::runUntil(double seconds) {
+    while (director().gameTime() < seconds - 1e-9) director().step();
+}
+
+std::vector<std::string> GameTest::newEffects() {
+    std::vector<std::string> out;
+    const auto& log = driver_->audioLog();
+    for (; seenLog_ < log.size(); ++seenLog_)
+        if (log[seenLog_].op == "playEffect") out.push_back(log[seenLog_].file);
+    return out;
+}
+
+std::vector<std::string> GameTest::allEffects() const {
+    std::vector<std::string> out;
+    for (const auto& c : driver_->audioLog())
+        if (c.op == "playEffect") out.push_back(c.file);
+    return out;
+}
+
+std::string GameTest::screenName() {
+    tc::Scene* scene = director().getRunningScene();
+    if (!scene) return "";
+    auto kids = scene->getChildren();
+    return kids.empty() ? scene->className() : kids.front()->className();
+}
+
+}  // namespace game::test
