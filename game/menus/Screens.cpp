@@ -1,13 +1,24 @@
 // Scene factories; see Screens.h.
 #include "game/menus/Screens.h"
 
+#include "game/menus/LevelSelect.h"
+#include "game/menus/LoadingScreen.h"
 #include "game/menus/MainScreen.h"
 #include "game/menus/PlaceholderScreen.h"
 
 tc::Scene* MainScreenScene() {
     return MainScreen::createScene();
 }
-
 tc::Scene* LevelSelectScene() {
-    return PlaceholderScreen::createScene("Pick a building site", MainScreenScene);
+    return LevelSelect::createScene();
+}
+tc::Scene* LoadingScreenScene() {
+    return LoadingScreen::createScene();
+}
+
+tc::Scene* SiteScene(int site) {
+    // The levels are still being built; each stands in as a screen that names its site.
+    static const char* const kNames[4] = {"Road site", "Wall site", "Bridge site", "Building site"};
+    if (site < 1 || site > 4) return LevelSelectScene();
+    return PlaceholderScreen::createScene(kNames[site - 1], LevelSelectScene);
 }

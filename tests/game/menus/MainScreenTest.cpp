@@ -67,7 +67,7 @@ TEST_F(Title, PlayButtonIsDeadDuringTheIntroThenFiresOnce) {
     while (!director().isInTransition() && director().gameTime() < pressed + 2) driver().step();
     EXPECT_NEAR(director().gameTime() - pressed, 1.0, 1.5 / 60);
     driver().advance(0.5);
-    EXPECT_EQ(screenName(), "PlaceholderScreen");
+    EXPECT_EQ(screenName(), "LevelSelect");
 }
 
 TEST_F(Title, TitleVoiceWaitsForTheGreetingAndBlocksRepeats) {

@@ -1,0 +1,57 @@
+// The site selection: a lively construction landscape with four site buttons. A tap on a site
+// zooms the landscape towards the tap, announces the site and opens its level; tilting slides
+// the landscape sideways; home leads through the loading screen to the title, the Back key
+// straight to the title.
+#pragma once
+
+#include <array>
+
+#include "game/common/GameScreen.h"
+
+namespace tc {
+class Layer;
+class Menu;
+class MenuItemImage;
+class Scene;
+class Sprite;
+struct Acceleration;
+}  // namespace tc
+
+class LevelSelect : public GameScreen {
+public:
+    static tc::Scene* createScene();
+    static LevelSelect* create();
+    std::string className() const override { return "LevelSelect"; }
+
+    tc::Layer* landscape = nullptr;
+    // Road, wall, bridge, building.
+    std::array<tc::Sprite*, 4> siteButtons{};
+    std::array<tc::Sprite*, 4> siteLights{};
+    tc::Menu* selectMenu = nullptr;
+    tc::MenuItemImage* homeButton = nullptr;
+    tc::MenuItemImage* moreAppsButton = nullptr;
+
+    void onHome();
+    void onMoreGame();
+    void onBackKey();
+    void OnAcceleration(const tc::Acceleration& a);
+
+    // How far the tilt may slide the landscape, in pixels.
+    static constexpr float kTiltLeftLimit = -230;
+    static constexpr float kTiltRightLimit = 200;
+
+protected:
+    LevelSelect() = default;
+    void init();
+    void onTouchesBegan(const tc::TouchList& touches) override;
+    void onTouchesMoved(const tc::TouchList& touches) override;
+    void onTouchesEnded(const tc::TouchList& touches) override;
+    void onPopupClosed() override;
+
+private:
+    void addBackdrops();
+    void addLivingLandscape();
+    void addMenuItem();
+    void selectSite(int n);
+    void leave(tc::Scene* next);
+};

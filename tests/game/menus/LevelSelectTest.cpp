@@ -1,0 +1,155 @@
+// The site selection: the zoom towards a tapped site on any view, input during the zoom, the
+// tilt limits, the lights, and the ways out (home through the loading screen, Back directly).
+#include <gtest/gtest.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/app/Settings.h"
+#include "game/menus/LevelSelect.h"
+#include "game/menus/PlaceholderScreen.h"
+#include "support/GameTestSupport.h"
+
+namespace game::test {
+namespace {
+
+class SiteSelection : public GameTest {
+protected:
+    explicit SiteSelection(tc::Size view = {1024, 768}) : GameTest(view) {}
+    void SetUp() override {
+        computeScaleFactors(view_.width, view_.height);
+        isAdActive = true;
+        driver().runScene(LevelSelect::createScene());
+        driver().step();
+    }
+    LevelSelect* screen() {
+        return dynamic_cast<LevelSelect*>(director().getRunningScene()->getChildren().front());
+    }
+    std::string placeTitle() {
+        auto* p =
+            dynamic_cast<PlaceholderScreen*>(director().getRunningScene()->getChildren().front());
+        return p ? p->title() : "";
+    }
+};
+
+TEST_F(SiteSelection, CreationHidesTheBannerLoadsAdsAndMarksTheLevels) {
+    EXPECT_EQ(driver().host().calls, (std::vector<std::string>{"hideAd", "loadAdmob"}));
+    EXPECT_EQ(indexScene, 1);
+    EXPECT_TRUE(director().isAccelerometerEnabled());
+}
+
+TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
+    struct Case {
+        float x, y;
+        const char* voice;
+        const char* place;
+    };
+    const Case cases[] = {{430, 459, "road_construction.mp3", "Road site"},
+                          {106, 615, "wall_construction.mp3", "Wall site"},
+                          {211, 340, "bridge_construction.mp3", "Bridge site"},
+                          {819, 201, "building_construction.mp3", "Building site"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        driver().runScene(LevelSelect::createScene());
+        driver().step();
+        newEffects();
+        tapDesign(c.x, c.y);
+        EXPECT_EQ(newEffects(),
+                  (std::vector<std::string>{"playSound.mp3", "particle.mp3", c.voice}));
+        driver().advance(1.0 + 0.5);
+        EXPECT_EQ(placeTitle(), c.place);
+    }
+}
+
+TEST_F(SiteSelection, ZoomGrowsTowardsTheTapAndBlocksInputMeanwhile) {
+    LevelSelect* s = screen();
+    tapDesign(430, 459);
+    EXPECT_NEAR(s->landscape->getAnchorPoint().x, 430 / 1024.0, 1e-4);
+    EXPECT_NEAR(s->landscape->getAnchorPoint().y, 459 / 768.0, 1e-4);
+    EXPECT_FALSE(director().isAccelerometerEnabled());
+    // The tapped point stays where it is while the landscape grows around it.
+    tc::Vec2 before = s->landscape->convertToWorldSpace(driver().design(430, 459));
+    driver().advance(0.5);
+    tc::Vec2 during = s->landscape->convertToWorldSpace(driver().design(430, 459));
+    EXPECT_NEAR(during.x, before.x, 1e-2);
+    EXPECT_NEAR(during.y, before.y, 1e-2);
+    newEffects();
+    tapDesign(819, 201);  // another site during the zoom
+    driver().back();      // and the Back key
+    EXPECT_TRUE(newEffects().empty());
+    driver().advance(0.5);
+    EXPECT_NEAR(s->landscape->getScale(), 1.5, 1e-4);
+}
+
+class WideSiteSelection : public SiteSelection {
+protected:
+    WideSiteSelection() : SiteSelection({1920, 1080}) {}
+};
+
+TEST_F(WideSiteSelection, ZoomCentreIsTheTapOverTheDesignSize) {
+    LevelSelect* s = screen();
+    tc::Vec2 tap = driver().design(430, 459);
+    driver().tap(tap);
+    EXPECT_NEAR(s->landscape->getAnchorPoint().x, tap.x / 1024, 1e-4);
+    EXPECT_NEAR(s->landscape->getAnchorPoint().y, tap.y / 768, 1e-4);
+}
+
+TEST_F(SiteSelection, TiltKeepsTheLandscapeWithinItsLimits) {
+    LevelSelect* s = screen();
+    float lowest = 0, highest = 0;
+    for (double a : {-9.8, 9.8}) {
+        for (int i = 0; i < 200; ++i) {
+            driver().tilt(a);
+            lowest = std::min(lowest, s->landscape->getPositionX());
+            highest = std::max(highest, s->landscape->getPositionX());
+        }
+    }
+    EXPECT_NEAR(lowest, -230, 3 * 9.8 + 1e-3);
+    EXPECT_GE(lowest, -230 - 3 * 9.8 - 1e-3);
+    EXPECT_LE(highest, 200 + 3 * 9.8 + 1e-3);
+    EXPECT_GE(highest, 200);
+    driver().tilt(0.5);
+    EXPECT_LE(s->landscape->getPositionX(), 200 + 3 * 9.8);
+}
+
+TEST_F(SiteSelection, LightsBlinkOnAndOff) {
+    LevelSelect* s = screen();
+    EXPECT_TRUE(s->siteLights[0]->isVisible());
+    driver().advance(0.45);
+    EXPECT_FALSE(s->siteLights[0]->isVisible());
+    driver().advance(0.4);
+    EXPECT_TRUE(s->siteLights[0]->isVisible());
+}
+
+TEST_F(SiteSelection, BackGoesStraightToTheTitleAndHomeThroughTheLoadingScreen) {
+    driver().back();
+    driver().advance(0.5);
+    EXPECT_EQ(screenName(), "MainScreen");
+
+    driver().runScene(LevelSelect::createScene());
+    driver().step();
+    tapDesign(68, 710);
+    driver().advance(0.5);
+    EXPECT_EQ(screenName(), "LoadingScreen");
+}
+
+TEST_F(SiteSelection, MoreAppsOpensThePublisherPage) {
+    driver().host().calls.clear();
+    tapDesign(956, 710);
+    EXPECT_EQ(driver().host().calls,
+              (std::vector<std::string>{"showMoreApps " + gameSettings().linkPublisherPage}));
+}
+
+TEST_F(SiteSelection, PopupClosingBringsTouchesAndTheMenuBack) {
+    LevelSelect* s = screen();
+    s->TouchStatus(false);
+    s->selectMenu->setEnabled(false);
+    RingIndex = 20;
+    driver().step();
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->selectMenu->isEnabled());
+}
+
+}  // namespace
+}  // namespace game::test
