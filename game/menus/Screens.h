@@ -11,3 +11,6 @@ tc::Scene* LevelSelectScene();
 tc::Scene* LoadingScreenScene();
 // The level of a site: 1 road, 2 wall, 3 bridge, 4 building.
 tc::Scene* SiteScene(int site);
+// The mini games.
+tc::Scene* CatchMiniScene();
+tc::Scene* SortingMiniScene();

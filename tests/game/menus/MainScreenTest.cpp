@@ -123,11 +123,19 @@ TEST_F(Title, InfoButtonAnswersBeforeItHasFadedIn) {
     EXPECT_EQ(screen()->infoButton->getOpacity(), 0);
     newEffects();
     tapDesign(956, 710);
-    EXPECT_EQ(newEffects(), (std::vector<std::string>{"playSound.mp3"}));
-    EXPECT_EQ(AlertIndexEx, 0);  // the board opened and (for now) closed at once
+    EXPECT_EQ(newEffects(), (std::vector<std::string>{"playSound.mp3", "popup_open.mp3"}));
+    EXPECT_EQ(AlertIndexEx, 3);
+    tc::Node* popup = screen()->getChildByTag(MainScreen::kAlertTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 105);
+    EXPECT_FALSE(screen()->touchListener->isEnabled());
+    // While it is open the other buttons do nothing.
+    tapDesign(645, 70);
+    EXPECT_TRUE(driver().host().calls.empty() ||
+                driver().host().calls.back().rfind("showMoreApps", 0) != 0);
 }
 
-TEST_F(Title, BackKeyAsksTheHostAndComesBackToTouches) {
+TEST_F(Title, BackKeyOpensTheExitQuestionAndDismissBringsTouchesBack) {
     launch();
     runUntil(3.0);
     driver().host().calls.clear();
@@ -135,6 +143,16 @@ TEST_F(Title, BackKeyAsksTheHostAndComesBackToTouches) {
     driver().back();
     EXPECT_EQ(driver().host().calls, (std::vector<std::string>{"isAvailAd"}));
     EXPECT_EQ(indexScene, 0);
+    EXPECT_EQ(AlertIndexEx, 51);
+    tc::Node* popup = screen()->getChildByTag(MainScreen::kAlertTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 101);
+    driver().back();  // a second Back while it is open does nothing
+    EXPECT_EQ(driver().host().calls.size(), 1u);
+    // "No" sits at (324, 114) on the board (480 x 380 at scale 1, centred on the screen).
+    tapDesign(512 - 240 + 324, 384 - 190 + 114);
+    driver().advance(0.25);
+    EXPECT_EQ(screen()->getChildByTag(MainScreen::kAlertTag), nullptr);
     driver().step();
     EXPECT_TRUE(screen()->touchListener->isEnabled());
 }

@@ -17,18 +17,30 @@ struct Picture {
     const char* name;
     int width, height;
 };
+// clang-format off
 constexpr Picture kPictures[] = {
-    {"splash_bg.png", 1024, 768},
-    {"splash_bg1.png", 1024, 768},
-    {"title.png", 560, 760},
-    {"play.png", 170, 170},
-    {"play_1.png", 90, 60},
-    {"BT_sound.png", 110, 110},
-    {"BT_mute.png", 110, 110},
-    {"BT_Level_MoreApps.png", 110, 110},
-    {"BT_Splash_Rateus.png", 150, 80},
-    {"BT_info.png", 90, 90},
+    {"splash_bg.png", 1024, 768},      {"splash_bg1.png", 1024, 768},
+    {"title.png", 560, 760},           {"play.png", 170, 170},
+    {"play_1.png", 90, 60},            {"BT_sound.png", 110, 110},
+    {"BT_mute.png", 110, 110},         {"BT_Level_MoreApps.png", 110, 110},
+    {"BT_Splash_Rateus.png", 150, 80}, {"BT_info.png", 90, 90},
+    {"BT_selection1.png", 190, 150},   {"BT_selection2.png", 170, 150},
+    {"BT_selection3.png", 200, 150},   {"BT_selection4.png", 190, 190},
+    {"BT_Home.png", 110, 110},         {"BG_selection1.png", 1024, 768},
+    {"black_screen.png", 64, 64},      {"Alert_Exit.png", 480, 380},
+    {"Alert_Exit2.png", 480, 380},     {"social_media_alert.png", 480, 380},
+    {"Alert_mini_game.png", 470, 360}, {"complete_rays.png", 580, 560},
+    {"BT_Yes.png", 150, 80},           {"BT_No.png", 150, 80},
+    {"BT_No_now.png", 150, 80},        {"BT_Rateus.png", 150, 80},
+    {"BT_Close.png", 70, 70},          {"BT_facebook.png", 90, 90},
+    {"BT_twitter.png", 90, 90},        {"BT_youtube.png", 90, 90},
+    {"privacy.png", 200, 60},          {"privacy1.png", 200, 60},
+    {"BT_Replay.png", 110, 110},       {"BT_Menu.png", 110, 110},
+    {"BT_Pause.png", 110, 110},        {"BT_Play.png", 110, 110},
+    {"BT_Level_Next.png", 110, 110},   {"complete_note1.png", 300, 120},
+    {"complete_note2.png", 300, 120},
 };
+// clang-format on
 }  // namespace
 
 GameTest::GameTest(tc::Size view) : view_(view) {
