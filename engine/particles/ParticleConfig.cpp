@@ -1,6 +1,7 @@
 // Particle property-list parsing and embedded picture decoding; see ParticleConfig.h.
 #include "engine/particles/ParticleConfig.h"
 
+#include <zlib.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <limits>
 #include <map>
 #include <pugixml.hpp>
-#include <zlib.h>
 
 namespace tc {
 
@@ -169,7 +169,7 @@ std::optional<std::string> base64Decode(const std::string& text) {
 bool looksCompressed(const std::string& b) {
     if (b.size() < 2) return false;
     auto b0 = static_cast<unsigned char>(b[0]), b1 = static_cast<unsigned char>(b[1]);
-    if (b0 == 0x1f && b1 == 0x8b) return true;  // gzip
+    if (b0 == 0x1f && b1 == 0x8b) return true;             // gzip
     return (b0 & 0x0f) == 8 && (b0 * 256 + b1) % 31 == 0;  // zlib
 }
 

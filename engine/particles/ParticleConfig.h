@@ -24,7 +24,7 @@ struct ParticleConfig {
     bool valid = false;  // false for a file that is not a particle list; it emits nothing
     EmitterMode mode = EmitterMode::Gravity;
     int maxParticles = 0;
-    float duration = -1;  // seconds of emission; -1 = endless
+    float duration = -1;     // seconds of emission; -1 = endless
     float emissionRate = 0;  // particles per second (maxParticles / life unless the file says)
     float life = 0, lifeVar = 0;
     float angle = 0, angleVar = 0;

@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 // The picture named by the list, beside the list. A name that climbs out of the folder or is
 // absolute is reduced to its file name, so content cannot point the loader elsewhere.
@@ -43,11 +45,13 @@ TexturePtr configTexture(const std::string& plistFile, const ParticleConfig& con
         logVerbose("particle picture data does not decode: " + plistFile);
         return nullptr;
     }
-    return Director::get()->textureCache().getFromMemory(
-        plistFile + "#" + config.textureFileName, *bytes);
+    return Director::get()->textureCache().getFromMemory(plistFile + "#" + config.textureFileName,
+                                                         *bytes);
 }
 
-Color4F clampColor(Color4F c) { return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)}; }
+Color4F clampColor(Color4F c) {
+    return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)};
+}
 
 }  // namespace
 
@@ -67,8 +71,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     return createWithConfig(config, std::move(texture));
 }
 
-ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config,
-                                                 TexturePtr texture) {
+ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config, TexturePtr texture) {
     return adopt(std::unique_ptr<ParticleSystem>(new ParticleSystem(config, std::move(texture))));
 }
 
@@ -78,7 +81,9 @@ void ParticleSystem::start() {
     emitCounter_ = 0;
 }
 
-void ParticleSystem::stop() { active_ = false; }
+void ParticleSystem::stop() {
+    active_ = false;
+}
 
 void ParticleSystem::reset() {
     particles_.clear();
@@ -126,8 +131,8 @@ void ParticleSystem::addParticle() {
     Color4F end = clampColor({c1.r + v1.r * random11(), c1.g + v1.g * random11(),
                               c1.b + v1.b * random11(), c1.a + v1.a * random11()});
     p.color = start;
-    p.deltaColor = {perSecond(start.r, end.r), perSecond(start.g, end.g),
-                    perSecond(start.b, end.b), perSecond(start.a, end.a)};
+    p.deltaColor = {perSecond(start.r, end.r), perSecond(start.g, end.g), perSecond(start.b, end.b),
+                    perSecond(start.a, end.a)};
 
     p.size = std::max(0.0f, config_.startSize + config_.startSizeVar * random11());
     float endSize = config_.endSize == -1
@@ -264,8 +269,8 @@ void ParticleSystem::draw(Canvas& canvas, const AffineTransform& world) {
         }
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     }
-    canvas.drawTriangles(texture_.get(), vertices_.data(), int(vertices_.size()),
-                         indices_.data(), int(indices_.size()), config_.blendMode());
+    canvas.drawTriangles(texture_.get(), vertices_.data(), int(vertices_.size()), indices_.data(),
+                         int(indices_.size()), config_.blendMode());
 }
 
 }  // namespace tc

@@ -24,8 +24,8 @@
 namespace tc {
 
 struct Particle {
-    Vec2 pos;        // relative to the emitter origin at the time of emission
-    Vec2 startPos;   // that origin (world for Free, the parent's space for Relative)
+    Vec2 pos;       // relative to the emitter origin at the time of emission
+    Vec2 startPos;  // that origin (world for Free, the parent's space for Relative)
     Color4F color, deltaColor;
     float size = 0, deltaSize = 0;
     float spin = 0, deltaSpin = 0;  // degrees, drawn clockwise

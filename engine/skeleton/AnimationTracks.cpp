@@ -52,7 +52,9 @@ void AnimationTracks::clear(int index) {
     if (Track* t = track(index, false)) *t = Track();
 }
 
-void AnimationTracks::clearAll() { tracks_.clear(); }
+void AnimationTracks::clearAll() {
+    tracks_.clear();
+}
 
 void AnimationTracks::update(float dt) {
     float delta = dt * timeScale_;

@@ -22,16 +22,16 @@ struct AtlasPage {
 
 struct AtlasRegion {
     std::string name;
-    int page = 0;          // index into Atlas::pages
-    int x = 0, y = 0;      // top-left corner on the page, in page pixels
-    int width = 0;         // packed size, in image orientation
+    int page = 0;      // index into Atlas::pages
+    int x = 0, y = 0;  // top-left corner on the page, in page pixels
+    int width = 0;     // packed size, in image orientation
     int height = 0;
-    int offsetX = 0;       // pixels stripped at the left
-    int offsetY = 0;       // pixels stripped at the bottom
-    int originalWidth = 0; // size before stripping
+    int offsetX = 0;        // pixels stripped at the left
+    int offsetY = 0;        // pixels stripped at the bottom
+    int originalWidth = 0;  // size before stripping
     int originalHeight = 0;
-    int degrees = 0;       // 90 = stored a quarter turn counter-clockwise
-    int index = -1;        // frame of a sequence; -1 when none
+    int degrees = 0;  // 90 = stored a quarter turn counter-clockwise
+    int index = -1;   // frame of a sequence; -1 when none
     bool rotated() const { return degrees == 90; }
 };
 

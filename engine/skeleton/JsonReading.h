@@ -30,7 +30,8 @@ inline float number(const Json& obj, const char* key, float fallback) {
     if (!v) return fallback;
     if (!v->is_number()) throw Damaged(std::string("'") + key + "' is not a number");
     double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 1e9) throw Damaged(std::string("'") + key + "' is out of range");
+    if (!std::isfinite(d) || std::fabs(d) > 1e9)
+        throw Damaged(std::string("'") + key + "' is out of range");
     return static_cast<float>(d);
 }
 

@@ -146,25 +146,39 @@ namespace {
 void applyBone(const BoneTimeline& tl, float time, const BoneData& setup, Bone& b) {
     const CurveTimeline& c = tl.curve;
     switch (tl.property) {
-        case BoneProperty::Rotate: b.rotation = setup.rotation + c.value(time, 0); break;
+        case BoneProperty::Rotate:
+            b.rotation = setup.rotation + c.value(time, 0);
+            break;
         case BoneProperty::Translate:
             b.x = setup.x + c.value(time, 0);
             b.y = setup.y + c.value(time, 1);
             break;
-        case BoneProperty::TranslateX: b.x = setup.x + c.value(time, 0); break;
-        case BoneProperty::TranslateY: b.y = setup.y + c.value(time, 0); break;
+        case BoneProperty::TranslateX:
+            b.x = setup.x + c.value(time, 0);
+            break;
+        case BoneProperty::TranslateY:
+            b.y = setup.y + c.value(time, 0);
+            break;
         case BoneProperty::Scale:
             b.scaleX = setup.scaleX * c.value(time, 0);
             b.scaleY = setup.scaleY * c.value(time, 1);
             break;
-        case BoneProperty::ScaleX: b.scaleX = setup.scaleX * c.value(time, 0); break;
-        case BoneProperty::ScaleY: b.scaleY = setup.scaleY * c.value(time, 0); break;
+        case BoneProperty::ScaleX:
+            b.scaleX = setup.scaleX * c.value(time, 0);
+            break;
+        case BoneProperty::ScaleY:
+            b.scaleY = setup.scaleY * c.value(time, 0);
+            break;
         case BoneProperty::Shear:
             b.shearX = setup.shearX + c.value(time, 0);
             b.shearY = setup.shearY + c.value(time, 1);
             break;
-        case BoneProperty::ShearX: b.shearX = setup.shearX + c.value(time, 0); break;
-        case BoneProperty::ShearY: b.shearY = setup.shearY + c.value(time, 0); break;
+        case BoneProperty::ShearX:
+            b.shearX = setup.shearX + c.value(time, 0);
+            break;
+        case BoneProperty::ShearY:
+            b.shearY = setup.shearY + c.value(time, 0);
+            break;
     }
 }
 
@@ -177,7 +191,9 @@ void applyColor(const ColorTimeline& tl, float time, Color4F& color) {
         case ColorChannels::Rgb:
             color.r = c.value(time, 0), color.g = c.value(time, 1), color.b = c.value(time, 2);
             break;
-        case ColorChannels::Alpha: color.a = c.value(time, 0); break;
+        case ColorChannels::Alpha:
+            color.a = c.value(time, 0);
+            break;
     }
     // Bezier handles may overshoot; a colour may not.
     color.r = std::clamp(color.r, 0.0f, 1.0f), color.g = std::clamp(color.g, 0.0f, 1.0f);

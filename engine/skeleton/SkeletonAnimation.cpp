@@ -103,8 +103,7 @@ bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool lo
     return true;
 }
 
-bool SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop,
-                                     float delay) {
+bool SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
     const skel::Animation* animation = findAnimation(name);
     if (!animation) return false;
     tracks_.add(track, animation, loop, delay);
@@ -209,10 +208,9 @@ void SkeletonAnimation::draw(Canvas& canvas, const AffineTransform& world) {
         if (!vertices_.empty() && (texture != batchTexture || blend != batchBlend)) flush();
         batchTexture = texture;
         batchBlend = blend;
-        Color4B color = toColor4B(nodeR * slot.color.r * r.color.r,
-                                  nodeG * slot.color.g * r.color.g,
-                                  nodeB * slot.color.b * r.color.b,
-                                  nodeA * slot.color.a * r.color.a);
+        Color4B color =
+            toColor4B(nodeR * slot.color.r * r.color.r, nodeG * slot.color.g * r.color.g,
+                      nodeB * slot.color.b * r.color.b, nodeA * slot.color.a * r.color.a);
         int base = int(vertices_.size());
         for (int i = 0; i < 4; ++i) vertices_.push_back({world.apply(corners[i]), r.uvs[i], color});
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);

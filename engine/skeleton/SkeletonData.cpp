@@ -56,9 +56,13 @@ float CurveTimeline::value(float time, int channel) const {
     return cubic(v0, h[1], h[3], v1, (lo + hi) / 2);
 }
 
-int SkeletonData::findBone(const std::string& name) const { return indexByName(bones, name); }
+int SkeletonData::findBone(const std::string& name) const {
+    return indexByName(bones, name);
+}
 
-int SkeletonData::findSlot(const std::string& name) const { return indexByName(slots, name); }
+int SkeletonData::findSlot(const std::string& name) const {
+    return indexByName(slots, name);
+}
 
 const Skin* SkeletonData::findSkin(const std::string& name) const {
     int i = indexByName(skins, name);

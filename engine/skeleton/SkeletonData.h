@@ -16,7 +16,13 @@
 
 namespace tc::skel {
 
-enum class Inherit { Normal, OnlyTranslation, NoRotationOrReflection, NoScale, NoScaleOrReflection };
+enum class Inherit {
+    Normal,
+    OnlyTranslation,
+    NoRotationOrReflection,
+    NoScale,
+    NoScaleOrReflection
+};
 
 struct BoneData {
     std::string name;
@@ -74,8 +80,18 @@ struct CurveTimeline {
     size_t keyBefore(float time) const;  // the last key at or before `time`
 };
 
-enum class BoneProperty { Rotate, Translate, TranslateX, TranslateY, Scale, ScaleX, ScaleY,
-                          Shear, ShearX, ShearY };
+enum class BoneProperty {
+    Rotate,
+    Translate,
+    TranslateX,
+    TranslateY,
+    Scale,
+    ScaleX,
+    ScaleY,
+    Shear,
+    ShearX,
+    ShearY
+};
 
 struct BoneTimeline {
     int bone = 0;

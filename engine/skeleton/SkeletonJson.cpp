@@ -134,9 +134,8 @@ void placeRegion(RegionAttachment& r, const AtlasRegion& region, const AtlasPage
 }
 
 bool skippedType(const std::string& type) {
-    static const char* const kSkipped[] = {"mesh",     "linkedmesh", "boundingbox", "path",
-                                           "point",    "clipping",   "skinnedmesh",
-                                           "weightedmesh"};
+    static const char* const kSkipped[] = {"mesh",  "linkedmesh", "boundingbox", "path",
+                                           "point", "clipping",   "skinnedmesh", "weightedmesh"};
     for (const char* t : kSkipped)
         if (type == t) return true;
     return false;

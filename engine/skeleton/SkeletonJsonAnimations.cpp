@@ -14,7 +14,7 @@ using ReadValues = std::function<void(const Json& key, float* out)>;
 
 // How a timeline of the file is read: its channels, values and whether rotations between keys
 // take the short way (3.x files do; 4.x files store the unwrapped angles).
-struct TimelineSpec {
+struct TimelineFormat {
     int channels = 1;
     ReadValues read;
     bool shortestRotation = false;
@@ -79,34 +79,34 @@ void absoluteHandles(CurveTimeline& tl, size_t k) {
     }
 }
 
-CurveTimeline readTimeline(const Json& keys, const TimelineSpec& spec, bool v4,
+CurveTimeline readTimeline(const Json& keys, const TimelineFormat& format, bool v4,
                            const std::string& what) {
     array(keys, what);
     CurveTimeline tl;
-    tl.channels = spec.channels;
+    tl.channels = format.channels;
     size_t n = keys.size();
     tl.times.resize(n);
-    tl.values.resize(n * spec.channels);
+    tl.values.resize(n * format.channels);
     tl.curves.resize(n, CurveType::Linear);
-    tl.bezier.resize(n * spec.channels * 4);
+    tl.bezier.resize(n * format.channels * 4);
     std::vector<char> normal(n, 0);
     for (size_t k = 0; k < n; ++k) {
         const Json& key = object(keys[k], what + " key");
         tl.times[k] = number(key, "time", 0);
         if (k > 0 && tl.times[k] < tl.times[k - 1]) throw Damaged(what + ": keys out of order");
-        spec.read(key, &tl.values[k * spec.channels]);
+        format.read(key, &tl.values[k * format.channels]);
         readCurve(key, k, tl, v4, normal, what);
     }
     if (n > 0) tl.curves[n - 1] = CurveType::Linear;
-    if (spec.shortestRotation) {
+    if (format.shortestRotation) {
         for (size_t k = 1; k < n; ++k)
             tl.values[k] = tl.values[k - 1] + wrapDegrees(tl.values[k] - tl.values[k - 1]);
     }
     for (size_t k = 0; k + 1 < n; ++k)
         if (normal[k]) absoluteHandles(tl, k);
-    if (spec.valueScale != 1) {
-        for (float& v : tl.values) v *= spec.valueScale;
-        for (size_t i = 0; i < tl.bezier.size(); i += 2) tl.bezier[i + 1] *= spec.valueScale;
+    if (format.valueScale != 1) {
+        for (float& v : tl.values) v *= format.valueScale;
+        for (size_t i = 0; i < tl.bezier.size(); i += 2) tl.bezier[i + 1] *= format.valueScale;
     }
     return tl;
 }
@@ -130,11 +130,11 @@ struct BoneType {
 };
 
 constexpr BoneType kBoneTypes[] = {
-    {"rotate", BoneProperty::Rotate, 1, 0},       {"translate", BoneProperty::Translate, 2, 0},
+    {"rotate", BoneProperty::Rotate, 1, 0},         {"translate", BoneProperty::Translate, 2, 0},
     {"translatex", BoneProperty::TranslateX, 1, 0}, {"translatey", BoneProperty::TranslateY, 1, 0},
-    {"scale", BoneProperty::Scale, 2, 1},         {"scalex", BoneProperty::ScaleX, 1, 1},
-    {"scaley", BoneProperty::ScaleY, 1, 1},       {"shear", BoneProperty::Shear, 2, 0},
-    {"shearx", BoneProperty::ShearX, 1, 0},       {"sheary", BoneProperty::ShearY, 1, 0},
+    {"scale", BoneProperty::Scale, 2, 1},           {"scalex", BoneProperty::ScaleX, 1, 1},
+    {"scaley", BoneProperty::ScaleY, 1, 1},         {"shear", BoneProperty::Shear, 2, 0},
+    {"shearx", BoneProperty::ShearX, 1, 0},         {"sheary", BoneProperty::ShearY, 1, 0},
 };
 
 void readBoneTimelines(const Json& bones, Animation& anim, const SkeletonData& data, bool v4,
@@ -148,23 +148,23 @@ void readBoneTimelines(const Json& bones, Animation& anim, const SkeletonData& d
             for (const BoneType& bt : kBoneTypes)
                 if (t.key() == bt.name) type = &bt;
             if (!type) continue;  // constraint-driven and newer timelines are not applied
-            TimelineSpec spec;
-            spec.channels = type->channels;
+            TimelineFormat format;
+            format.channels = type->channels;
             bool translate = type->property == BoneProperty::Translate ||
                              type->property == BoneProperty::TranslateX ||
                              type->property == BoneProperty::TranslateY;
             if (type->property == BoneProperty::Rotate) {
-                spec.read = [](const Json& key, float* out) {
+                format.read = [](const Json& key, float* out) {
                     out[0] = number(key, "value", number(key, "angle", 0));
                 };
-                spec.shortestRotation = !v4;
+                format.shortestRotation = !v4;
             } else if (type->channels == 2) {
-                spec.read = pair("x", "y", type->fallback);
+                format.read = pair("x", "y", type->fallback);
             } else {
-                spec.read = single("value", type->fallback);
+                format.read = single("value", type->fallback);
             }
-            if (translate) spec.valueScale = scale;
-            anim.bones.push_back({bone, type->property, readTimeline(*t, spec, v4, what)});
+            if (translate) format.valueScale = scale;
+            anim.bones.push_back({bone, type->property, readTimeline(*t, format, v4, what)});
         }
     }
 }
@@ -183,7 +183,8 @@ void readAttachmentTimeline(const Json& keys, int slot, Animation& anim, const s
     for (const Json& key : array(keys, what)) {
         object(key, what + " key");
         float time = number(key, "time", 0);
-        if (!tl.times.empty() && time < tl.times.back()) throw Damaged(what + ": keys out of order");
+        if (!tl.times.empty() && time < tl.times.back())
+            throw Damaged(what + ": keys out of order");
         tl.times.push_back(time);
         tl.names.push_back(string(key, "name", ""));
     }
@@ -201,26 +202,26 @@ void readSlotTimelines(const Json& slots, Animation& anim, const SkeletonData& d
                 readAttachmentTimeline(*t, slot, anim, what);
                 continue;
             }
-            TimelineSpec spec;
+            TimelineFormat format;
             ColorChannels channels = ColorChannels::Rgba;
             // Two-colour timelines tint with their light colour; the dark one is not drawn.
             if (type == "color" || type == "rgba") {
-                spec.channels = 4, spec.read = colorValues("color", 4);
+                format.channels = 4, format.read = colorValues("color", 4);
             } else if (type == "twoColor" || type == "rgba2") {
-                spec.channels = 4, spec.read = colorValues("light", 4);
+                format.channels = 4, format.read = colorValues("light", 4);
             } else if (type == "rgb") {
-                spec.channels = 3, spec.read = colorValues("color", 3);
+                format.channels = 3, format.read = colorValues("color", 3);
                 channels = ColorChannels::Rgb;
             } else if (type == "rgb2") {
-                spec.channels = 3, spec.read = colorValues("light", 3);
+                format.channels = 3, format.read = colorValues("light", 3);
                 channels = ColorChannels::Rgb;
             } else if (type == "alpha") {
-                spec.channels = 1, spec.read = single("value", 1);
+                format.channels = 1, format.read = single("value", 1);
                 channels = ColorChannels::Alpha;
             } else {
                 continue;
             }
-            anim.colors.push_back({slot, channels, readTimeline(*t, spec, v4, what)});
+            anim.colors.push_back({slot, channels, readTimeline(*t, format, v4, what)});
         }
     }
 }

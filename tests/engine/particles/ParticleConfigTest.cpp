@@ -1,10 +1,10 @@
 // Reading particle property lists and decoding the pictures they embed.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
 #include <cmath>
 #include <fstream>
 #include <sstream>
-#include <zlib.h>
 
 #include "engine/particles/ParticleConfig.h"
 #include "engine/platform/TextureLoader.h"
@@ -37,8 +37,8 @@ std::string base64(const std::string& bytes) {
 std::string zlibCompress(const std::string& bytes) {
     uLongf size = compressBound(uLong(bytes.size()));
     std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef*>(&out[0]), &size,
-             reinterpret_cast<const Bytef*>(bytes.data()), uLong(bytes.size()));
+    compress(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             uLong(bytes.size()));
     out.resize(size);
     return out;
 }
@@ -85,8 +85,8 @@ TEST(ParticleConfigTest, RadiusModeAndLenientValues) {
     EXPECT_EQ(c.blendSource, 770);
     EXPECT_EQ(c.blendMode(), BlendMode::Normal);
     // A life of 0 without a rate is a burst of the whole pool.
-    ParticleConfig burst =
-        parseParticleConfig("<plist><dict><key>maxParticles</key><integer>8</integer></dict></plist>");
+    ParticleConfig burst = parseParticleConfig(
+        "<plist><dict><key>maxParticles</key><integer>8</integer></dict></plist>");
     EXPECT_TRUE(std::isinf(burst.emissionRate));
 }
 

@@ -70,9 +70,10 @@ TEST(AtlasTest, OlderAndNewerSpellingsGiveTheSameRegions) {
 TEST(AtlasTest, MultiplePagesUnknownKeysAndBadNumbers) {
     Atlas atlas;
     std::string error;
-    ASSERT_TRUE(parseAtlas("scale: 2\n\na.png\nsize: 8,8\nx\nbounds: 0,0,4,4\nsplit: 1,1,1,1\n"
-                           "\nb.png\nsize: 16,16\ny\nxy: 1, 2\nsize: 3, 4\nindex: 2\n",
-                           atlas, error))
+    ASSERT_TRUE(
+        parseAtlas("scale: 2\n\na.png\nsize: 8,8\nx\nbounds: 0,0,4,4\nsplit: 1,1,1,1\n"
+                   "\nb.png\nsize: 16,16\ny\nxy: 1, 2\nsize: 3, 4\nindex: 2\n",
+                   atlas, error))
         << error;
     ASSERT_EQ(atlas.pages.size(), 2u);
     ASSERT_EQ(atlas.regions.size(), 2u);
@@ -154,9 +155,9 @@ TEST(SkeletonCurveTest, BezierSampleInEveryCurveSpelling) {
         bool rotation;
         float want;
     } cases[] = {
-        {"crane.json", "swing", 0.5f, 1, true, 90 + 11.25f},          // 4.x absolute
-        {"crane_old.json", "swing", 0.5f, 1, true, 90 + 11.25f},      // 3.x normalised array
-        {"crane_old.json", "nudge", 0.5f, 2, false, 50 + 1.25f},      // 3.8 numeric curve
+        {"crane.json", "swing", 0.5f, 1, true, 90 + 11.25f},            // 4.x absolute
+        {"crane_old.json", "swing", 0.5f, 1, true, 90 + 11.25f},        // 3.x normalised array
+        {"crane_old.json", "nudge", 0.5f, 2, false, 50 + 1.25f},        // 3.8 numeric curve
         {"crane_noversion.json", "swing", 1.5f, 1, true, 90 + 11.25f},  // 4.x found by shape
         {"crane.json", "swing", 0.0f, 1, true, 90},
         {"crane.json", "swing", 1.0f, 1, true, 180},
@@ -213,13 +214,16 @@ TEST(SkeletonDataTest, DamagedInputGivesNullAndAReason) {
         const char* file;
         const char* reason;
     } cases[] = {
-        {"broken_syntax.json", "JSON"},        {"broken_cycle.json", "unknown parent"},
-        {"broken_region.json", "no_such_region"}, {"broken_type.json", "not a number"},
+        {"broken_syntax.json", "JSON"},
+        {"broken_cycle.json", "unknown parent"},
+        {"broken_region.json", "no_such_region"},
+        {"broken_type.json", "not a number"},
         {"broken_slot_bone.json", "unknown bone"},
     };
     for (const auto& c : cases) {
         std::string error;
-        SkeletonDataPtr data = loadSkeletonJson(readData(c.file), atlasFile("crane.atlas"), 1, error);
+        SkeletonDataPtr data =
+            loadSkeletonJson(readData(c.file), atlasFile("crane.atlas"), 1, error);
         EXPECT_FALSE(data) << c.file;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
     }
@@ -235,7 +239,7 @@ TEST(AnimationTracksTest, QueuedEntriesTakeOverWithLeftoverTime) {
     const Animation* swing = data->findAnimation("swing");      // 1 s
     AnimationTracks tracks;
     tracks.set(1, shortAnim, false);
-    tracks.add(1, swing, false, 0);      // after short completes
+    tracks.add(1, swing, false, 0);         // after short completes
     tracks.add(1, shortAnim, true, 0.25f);  // 0.25 s after swing starts
     tracks.update(0.4f);
     EXPECT_EQ(tracks.current(1)->animation, shortAnim);
