@@ -10,6 +10,12 @@
 #include "game/app/Globals.h"
 #include "game/common/Effects.h"
 
+tc::Scene* GameScreen::wrapInScene(GameScreen* screen) {
+    tc::Scene* scene = tc::Scene::create();
+    scene->addChild(screen);
+    return scene;
+}
+
 void GameScreen::initTouchGate() {
     touchListener = tc::Director::get()->eventDispatcher().addTouchListener(this);
     touchListener->onTouchesBegan = [this](const tc::TouchList& t) { onTouchesBegan(t); };

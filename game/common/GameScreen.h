@@ -13,6 +13,9 @@ class Sprite;
 
 class GameScreen : public tc::Layer {
 public:
+    // A new scene holding the screen (what every createScene() returns).
+    static tc::Scene* wrapInScene(GameScreen* screen);
+
     // The gate: while it is off the screen's touch handlers receive nothing, not even the moves
     // and end of a touch begun earlier.
     tc::EventListenerTouchAllAtOnce* touchListener = nullptr;

@@ -45,11 +45,7 @@ ActionPtr forever(ActionPtr a) {
 
 }  // namespace
 
-Scene* LevelSelect::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+Scene* LevelSelect::createScene() { return wrapInScene(create()); }
 
 LevelSelect* LevelSelect::create() {
     LevelSelect* screen = adopt(std::unique_ptr<LevelSelect>(new LevelSelect()));

@@ -13,11 +13,7 @@
 
 using namespace tc;
 
-Scene* LoadingScreen::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+Scene* LoadingScreen::createScene() { return wrapInScene(create()); }
 
 LoadingScreen* LoadingScreen::create() {
     LoadingScreen* screen = adopt(std::unique_ptr<LoadingScreen>(new LoadingScreen()));

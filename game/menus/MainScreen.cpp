@@ -38,11 +38,7 @@ ActionPtr rocking() {
 }
 }  // namespace
 
-Scene* MainScreen::createScene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+Scene* MainScreen::createScene() { return wrapInScene(create()); }
 
 MainScreen* MainScreen::create() {
     MainScreen* screen = adopt(std::unique_ptr<MainScreen>(new MainScreen()));
