@@ -1,0 +1,305 @@
+"""Sound making for the game: small synthesised effects, the background music from its score,
+voice clean-up and loudness matching. Pure Python (standard library), mono 16-bit WAV out;
+the asset build turns the WAV files into MP3 with sox.
+
+Loudness rule (also in assets/STYLE.md): effects and voices are scaled so that the RMS level of
+their audible part (samples within 40 dB of the peak) is kEffectRmsDb; the music is scaled to
+kMusicRmsDb, lower, so it sits under the effects. A soft limiter keeps every peak below
+kCeilingDb.
+"""
+
+import array
+import math
+import random
+import wave
+
+RATE = 44100
+kEffectRmsDb = -16.0
+kMusicRmsDb = -21.0
+kCeilingDb = -1.0
+
+
+def silence(seconds):
+    return array.array("d", bytes(8 * int(seconds * RATE)))
+
+
+def mix_into(dst, src, at_seconds, gain=1.0):
+    start = int(at_seconds * RATE)
+    end = min(len(dst), start + len(src))
+    for i in range(start, end):
+        dst[i] += src[i - start] * gain
+
+
+def tone(freq, seconds, decay=6.0, harmonics=((1, 1.0),), attack=0.004, freq_end=None,
+         vibrato=0.0):
+    """A plucked or struck tone: a sum of sine harmonics under an exponential decay, with an
+    optional linear pitch glide and vibrato."""
+    n = int(seconds * RATE)
+    out = array.array("d", bytes(8 * n))
+    phase = [0.0] * len(harmonics)
+    for i in range(n):
+        t = i / RATE
+        f = freq if freq_end is None else freq + (freq_end - freq) * (i / n)
+        if vibrato:
+            f *= 1.0 + vibrato * math.sin(2 * math.pi * 6.0 * t)
+        env = math.exp(-decay * t) * min(1.0, t / attack if attack > 0 else 1.0)
+        s = 0.0
+        for k, (mult, amp) in enumerate(harmonics):
+            phase[k] += 2 * math.pi * f * mult / RATE
+            s += amp * math.sin(phase[k])
+        out[i] = s * env
+    return out
+
+
+def noise_burst(seconds, decay, seed, lowpass=0.5, highpass=0.98):
+    """Filtered noise with a fast decay: claps, shakers, the tick of a click."""
+    rng = random.Random(seed)
+    n = int(seconds * RATE)
+    out = array.array("d", bytes(8 * n))
+    lp = hp_prev_in = hp_out = 0.0
+    for i in range(n):
+        x = rng.uniform(-1.0, 1.0)
+        lp += lowpass * (x - lp)
+        hp_out = highpass * (hp_out + lp - hp_prev_in)
+        hp_prev_in = lp
+        out[i] = hp_out * math.exp(-decay * i / RATE)
+    return out
+
+
+def fade_edges(samples, fade_in=0.003, fade_out=0.02):
+    n = len(samples)
+    a, b = int(fade_in * RATE), int(fade_out * RATE)
+    for i in range(min(a, n)):
+        samples[i] *= i / a
+    for i in range(min(b, n)):
+        samples[n - 1 - i] *= i / b
+    return samples
+
+
+def active_rms(samples):
+    peak = max((abs(s) for s in samples), default=0.0)
+    if peak <= 0.0:
+        return 0.0
+    floor = peak * 0.01  # 40 dB below the peak
+    acc = count = 0
+    for s in samples:
+        if abs(s) >= floor:
+            acc += s * s
+            count += 1
+    return math.sqrt(acc / count) if count else 0.0
+
+
+def normalise(samples, rms_db):
+    """Scales to the target RMS, then soft-limits peaks below the ceiling."""
+    rms = active_rms(samples)
+    if rms <= 0.0:
+        return samples
+    gain = 10 ** (rms_db / 20.0) / rms
+    ceiling = 10 ** (kCeilingDb / 20.0)
+    out = array.array("d", samples)
+    for i, s in enumerate(out):
+        v = s * gain
+        if abs(v) > 0.5 * ceiling:  # a smooth knee from half the ceiling upwards
+            sign = 1.0 if v > 0 else -1.0
+            over = abs(v) - 0.5 * ceiling
+            v = sign * (0.5 * ceiling + 0.5 * ceiling * math.tanh(over / (0.5 * ceiling)))
+        out[i] = v
+    return out
+
+
+def read_wav(path_name):
+    with wave.open(path_name, "rb") as w:
+        rate, width, channels = w.getframerate(), w.getsampwidth(), w.getnchannels()
+        raw = w.readframes(w.getnframes())
+    assert width == 2, "voices are expected as 16-bit WAV"
+    pcm = array.array("h")
+    pcm.frombytes(raw)
+    mono = [pcm[i] / 32768.0 for i in range(0, len(pcm), channels)]
+    return resample(mono, rate, RATE)
+
+
+def resample(samples, src_rate, dst_rate):
+    if src_rate == dst_rate:
+        return array.array("d", samples)
+    n = int(len(samples) * dst_rate / src_rate)
+    out = array.array("d", bytes(8 * n))
+    step = src_rate / dst_rate
+    last = len(samples) - 1
+    for i in range(n):
+        pos = i * step
+        j = int(pos)
+        frac = pos - j
+        a = samples[min(j, last)]
+        b = samples[min(j + 1, last)]
+        out[i] = a + (b - a) * frac
+    return out
+
+
+def write_wav(path_name, samples):
+    pcm = array.array("h", (max(-32767, min(32767, int(round(s * 32767)))) for s in samples))
+    with wave.open(path_name, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(pcm.tobytes())
+
+
+def trim(samples, threshold=0.01, pad=0.03):
+    idx = [i for i, s in enumerate(samples) if abs(s) > threshold]
+    if not idx:
+        return samples
+    a = max(0, idx[0] - int(pad * RATE))
+    b = min(len(samples), idx[-1] + int(pad * 3 * RATE))
+    return array.array("d", samples[a:b])
+
+
+# ---- Effects -------------------------------------------------------------------------------
+
+BELL = ((1, 1.0), (2.0, 0.35), (3.01, 0.18), (4.2, 0.08))
+WOOD = ((1, 1.0), (2.76, 0.3), (5.4, 0.1))
+
+
+def effect_click():
+    """A soft wooden "tock": short, round, never harsh."""
+    out = silence(0.14)
+    mix_into(out, tone(760, 0.12, decay=38, harmonics=WOOD, freq_end=520, attack=0.001), 0)
+    mix_into(out, noise_burst(0.012, 300, seed=1, lowpass=0.35), 0, 0.25)
+    return fade_edges(out, 0.0005, 0.01)
+
+
+def effect_sparkle():
+    """Rising bell arpeggio with a shimmer: the sound of the star bursts."""
+    notes = [1046.5, 1318.5, 1568.0, 2093.0, 2637.0, 3136.0]
+    out = silence(1.1)
+    for k, f in enumerate(notes):
+        mix_into(out, tone(f, 0.7, decay=7, harmonics=BELL), 0.05 * k, 0.5)
+        mix_into(out, tone(f * 2.0, 0.3, decay=14), 0.05 * k + 0.02, 0.12)
+    return fade_edges(out)
+
+
+def effect_popup():
+    """A bubbly upward "bloop" and a little bell as the board opens."""
+    out = silence(0.6)
+    mix_into(out, tone(320, 0.26, decay=4, harmonics=((1, 1.0), (2, 0.2)), freq_end=900,
+                       vibrato=0.02, attack=0.01), 0)
+    mix_into(out, tone(1318.5, 0.34, decay=9, harmonics=BELL), 0.22, 0.45)
+    return fade_edges(out)
+
+
+def brass(freq, seconds):
+    h = tuple((k, 1.0 / k) for k in range(1, 7))
+    return tone(freq, seconds, decay=1.6, harmonics=h, attack=0.02)
+
+
+def applause(seconds, seed):
+    rng = random.Random(seed)
+    out = silence(seconds)
+    t = 0.0
+    while t < seconds - 0.05:
+        level = 1.0 - 0.7 * (t / seconds)
+        mix_into(out, noise_burst(0.04, 90, seed=rng.randrange(1 << 30), lowpass=0.6,
+                                  highpass=0.9), t, 0.5 * level * rng.uniform(0.5, 1.0))
+        t += rng.uniform(0.01, 0.035)
+    return out
+
+
+def effect_cheer(voices):
+    """A short fanfare, clapping hands and a chorus of "Hooray!"."""
+    out = silence(2.6)
+    for at, f, d in ((0.0, 523.25, 0.18), (0.16, 659.25, 0.18), (0.32, 783.99, 0.18),
+                     (0.48, 1046.5, 0.8)):
+        mix_into(out, brass(f, d + 0.3), at, 0.22)
+    mix_into(out, applause(2.2, seed=7), 0.25, 0.55)
+    for k, v in enumerate(voices):
+        mix_into(out, v, 0.35 + 0.04 * k, 0.5)
+    return fade_edges(out, 0.002, 0.3)
+
+
+# ---- Music ---------------------------------------------------------------------------------
+
+NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+
+
+def note_freq(name):
+    """"C4", "F#3", "Bb4" -> Hz."""
+    letter, rest = name[0], name[1:]
+    shift = 0
+    while rest and rest[0] in "#b":
+        shift += 1 if rest[0] == "#" else -1
+        rest = rest[1:]
+    midi = 12 * (int(rest) + 1) + NOTE_INDEX[letter] + shift
+    return 440.0 * 2 ** ((midi - 69) / 12.0)
+
+
+CHORDS = {
+    "C": ("C3", ["C4", "E4", "G4"]), "F": ("F2", ["F3", "A3", "C4"]),
+    "G": ("G2", ["G3", "B3", "D4"]), "Am": ("A2", ["A3", "C4", "E4"]),
+    "Dm": ("D3", ["D4", "F4", "A4"]), "Em": ("E3", ["E3", "G3", "B3"]),
+}
+
+
+def parse_score(text):
+    """Score text: "tempo N", then one line per bar: "<chord> | <8 melody slots>", where a slot
+    is a note ("E5"), "-" (hold the previous note) or "." (rest)."""
+    tempo, bars = 120, []
+    for line in text.splitlines():
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        if line.startswith("tempo"):
+            tempo = int(line.split()[1])
+            continue
+        chord, melody = (part.strip() for part in line.split("|"))
+        slots = melody.split()
+        assert len(slots) == 8, f"a bar has 8 melody slots: {line}"
+        bars.append((chord, slots))
+    return tempo, bars
+
+
+MARIMBA = ((1, 1.0), (3.9, 0.12), (10.0, 0.03))
+PLUCK = ((1, 1.0), (2, 0.4), (3, 0.15))
+
+
+def render_music(score_text):
+    """Renders the score to one loop. The last bar's notes die away before the loop point and
+    every note starts with a short attack, so the loop joins without a click."""
+    tempo, bars = parse_score(score_text)
+    beat = 60.0 / tempo
+    eighth = beat / 2
+    length = len(bars) * 4 * beat
+    out = silence(length)
+    tail_guard = length - 0.12
+    for b, (chord, slots) in enumerate(bars):
+        bar_start = b * 4 * beat
+        bass, triad = CHORDS[chord]
+        for k, at in enumerate((0, 2)):
+            t = bar_start + at * beat
+            d = min(beat * 1.8, tail_guard - t)
+            if d > 0.05:
+                mix_into(out, fade_edges(tone(note_freq(bass), d, decay=2.5, harmonics=PLUCK,
+                                               attack=0.006)), t, 0.42 if k == 0 else 0.34)
+        for k in range(4):
+            t = bar_start + (k + 0.5) * beat
+            for n in triad:
+                d = min(0.35, tail_guard - t)
+                if d > 0.05:
+                    mix_into(out, fade_edges(tone(note_freq(n), d, decay=9, harmonics=PLUCK)),
+                             t, 0.07)
+        for k in range(8):
+            t = bar_start + k * eighth
+            mix_into(out, noise_burst(0.05, 70, seed=b * 8 + k, lowpass=0.9, highpass=0.7), t,
+                     0.05 if k % 2 else 0.08)
+        i = 0
+        while i < 8:
+            name = slots[i]
+            j = i + 1
+            while j < 8 and slots[j] == "-":
+                j += 1
+            if name not in ("-", "."):
+                t = bar_start + i * eighth
+                d = min((j - i) * eighth + 0.25, tail_guard - t)
+                if d > 0.05:
+                    mix_into(out, fade_edges(tone(note_freq(name), d, decay=3.2,
+                                                  harmonics=MARIMBA, attack=0.005)), t, 0.3)
+            i = j
+    return fade_edges(out, 0.004, 0.06)
