@@ -59,6 +59,10 @@ void releaseGameApplication() {
     owner().reset();
 }
 
+std::unique_ptr<GameApplication> takeGameApplication() {
+    return std::move(owner());
+}
+
 GameApplication::~GameApplication() {
     if (tc::Director* d = tc::Director::get()) d->audio().end();
 }

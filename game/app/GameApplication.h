@@ -2,6 +2,8 @@
 // first scene) and what happens when the game goes to the background and comes back.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Application.h"
 
 class GameApplication : public tc::Application {
@@ -23,3 +25,5 @@ void tinycrewEntryHook();
 GameApplication* gameApplication();
 // Destroys it (the end of the process).
 void releaseGameApplication();
+// Hands the application over to a caller that drives and owns it (the desktop executable).
+std::unique_ptr<GameApplication> takeGameApplication();

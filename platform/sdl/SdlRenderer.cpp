@@ -1,0 +1,240 @@
+// Drawing over SDL_Renderer; see SdlRenderer.h.
+#include "platform/sdl/SdlRenderer.h"
+
+#include <cmath>
+
+#include "engine/scene/Texture.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlTextureLoader.h"
+
+namespace tc::sdl {
+
+namespace {
+// Text textures unused for this many frames are released.
+constexpr uint64_t kTextIdleFrames = 120;
+
+bool nearInteger(float v) {
+    return std::fabs(v - std::round(v)) < 0.01f;
+}
+
+bool sameColor(const Color4B& a, const Color4B& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+SDL_BlendMode screenBlend() {
+    static SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+SDL_BlendMode sdlBlend(BlendMode b) {
+    switch (b) {
+        case BlendMode::Normal:
+            return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case BlendMode::Screen:
+            return screenBlend();
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontCache* fonts)
+    : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    quadFastPath_ = software_;
+    batchVertices_.reserve(4096);
+    batchIndices_.reserve(6144);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::beginFrame(Size viewSize, Color4B clear) {
+    ++frame_;
+    stats_.geometryCalls = stats_.copyCalls = 0;
+    viewHeight_ = viewSize.height;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastFrame > kTextIdleFrames)
+            it = texts_.erase(it);
+        else
+            ++it;
+    }
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::applyBlend(SDL_Texture* texture, BlendMode blend) {
+    SDL_BlendMode mode = sdlBlend(blend);
+    if (texture) {
+        if (SDL_SetTextureBlendMode(texture, mode) != 0)
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+    } else if (SDL_SetRenderDrawBlendMode(renderer_, mode) != 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+    }
+}
+
+void SdlRenderer::flush() {
+    if (batchIndices_.empty()) return;
+    applyBlend(batchTexture_, batchBlend_);
+    if (batchTexture_) {
+        // The quad path tints through the texture; geometry tints through its vertices.
+        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTexture_, 255);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    ++stats_.geometryCalls;
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* idx, int count,
+                              BlendMode blend) {
+    if (!quadFastPath_ || !texture || count != 6) return false;
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] != kQuad[i]) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!sameColor(v[i].color, v[0].color)) return false;
+    SDL_FPoint p0 = toPixels(v[0].position), p1 = toPixels(v[1].position);
+    SDL_FPoint p2 = toPixels(v[2].position), p3 = toPixels(v[3].position);
+    float e1x = p1.x - p0.x, e1y = p1.y - p0.y, e2x = p3.x - p0.x, e2y = p3.y - p0.y;
+    float w = std::hypot(e1x, e1y), h = std::hypot(e2x, e2y);
+    if (w < 0.5f || h < 0.5f) return false;
+    // A rectangle, not mirrored, whose fourth corner closes it (no shear, no perspective).
+    if (std::fabs(e1x * e2x + e1y * e2y) > 1e-3f * w * h) return false;
+    if (e1x * e2y - e1y * e2x >= 0) return false;
+    if (std::fabs(p0.x + e1x + e2x - p2.x) > 0.01f || std::fabs(p0.y + e1y + e2y - p2.y) > 0.01f)
+        return false;
+    // Texture coordinates along the picture's axes, on whole texels.
+    if (v[1].uv.y != v[0].uv.y || v[3].uv.x != v[0].uv.x) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float ux0 = std::fmin(v[0].uv.x, v[1].uv.x) * tw, ux1 = std::fmax(v[0].uv.x, v[1].uv.x) * tw;
+    float vy0 = std::fmin(v[0].uv.y, v[3].uv.y) * th, vy1 = std::fmax(v[0].uv.y, v[3].uv.y) * th;
+    if (!nearInteger(ux0) || !nearInteger(ux1) || !nearInteger(vy0) || !nearInteger(vy1))
+        return false;
+    SDL_Rect src{static_cast<int>(std::lround(ux0)), static_cast<int>(std::lround(vy0)),
+                 static_cast<int>(std::lround(ux1 - ux0)),
+                 static_cast<int>(std::lround(vy1 - vy0))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    int flip = SDL_FLIP_NONE;
+    if (v[1].uv.x < v[0].uv.x) flip |= SDL_FLIP_HORIZONTAL;
+    if (v[0].uv.y < v[3].uv.y) flip |= SDL_FLIP_VERTICAL;
+
+    flush();
+    applyBlend(texture, blend);
+    const Color4B& c = v[0].color;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    double angle = std::atan2(e1y, e1x) * 180.0 / M_PI;
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    ++stats_.copyCalls;
+    return true;
+}
+
+void SdlRenderer::append(SDL_Texture* texture, const Vertex* v, int vertexCount, const int* indices,
+                         int indexCount, BlendMode blend) {
+    if (texture != batchTexture_ || blend != batchBlend_) {
+        flush();
+        batchTexture_ = texture;
+        batchBlend_ = blend;
+    }
+    int base = static_cast<int>(batchVertices_.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& in = v[i];
+        SDL_Vertex out;
+        out.position = toPixels(in.position);
+        out.color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
+        out.tex_coord = SDL_FPoint{in.uv.x, in.uv.y};
+        batchVertices_.push_back(out);
+    }
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] < 0 || indices[i] >= vertexCount) continue;
+        batchIndices_.push_back(base + indices[i]);
+    }
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendMode blend) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        auto* data = dynamic_cast<SdlTextureData*>(texture->data());
+        // A picture without pixels (a size-only headless texture) draws nothing.
+        if (!data) return;
+        sdlTexture = data->textureFor(renderer_);
+        if (!sdlTexture) return;
+    }
+    if (tryCopyQuad(sdlTexture, vertices, indices, indexCount, blend)) return;
+    append(sdlTexture, vertices, vertexCount, indices, indexCount, blend);
+}
+
+SdlRenderer::TextEntry* SdlRenderer::textFor(const TextRun& run) {
+    TextEntry& e = texts_[run.text];
+    e.lastFrame = frame_;
+    if (e.texture && e.text == *run.text && e.font == *run.fontFile && e.size == run.fontSize &&
+        e.alignment == run.horizontalAlignment)
+        return &e;
+    e.text = *run.text;
+    e.font = *run.fontFile;
+    e.size = run.fontSize;
+    e.alignment = run.horizontalAlignment;
+    e.texture.reset();
+    TTF_Font* font = fonts_ ? fonts_->get(e.font, e.size) : nullptr;
+    SurfacePtr pixels = renderText(font, e.text, e.alignment);
+    if (!pixels) return nullptr;
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    e.width = pixels->w;
+    e.height = pixels->h;
+    ++stats_.textRenders;
+    return e.texture ? &e : nullptr;
+}
+
+void SdlRenderer::drawText(const TextRun& run, const AffineTransform& world, Color4B color) {
+    if (!run.text || !run.fontFile || run.text->empty()) return;
+    TextEntry* e = textFor(run);
+    if (!e) return;
+    // The text sits at the top of its box, placed across it by its alignment.
+    float w = static_cast<float>(e->width), h = static_cast<float>(e->height);
+    float x0 = run.horizontalAlignment < 0   ? 0
+               : run.horizontalAlignment > 0 ? run.box.width - w
+                                             : (run.box.width - w) * 0.5f;
+    float y1 = run.box.height, y0 = y1 - h;
+    Vertex v[4] = {{world.apply({x0, y0}), {0, 1}, color},
+                   {world.apply({x0 + w, y0}), {1, 1}, color},
+                   {world.apply({x0 + w, y1}), {1, 0}, color},
+                   {world.apply({x0, y1}), {0, 0}, color}};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (tryCopyQuad(e->texture.get(), v, kIndices, 6, BlendMode::Normal)) return;
+    append(e->texture.get(), v, 4, kIndices, 6, BlendMode::Normal);
+}
+
+SurfacePtr SdlRenderer::readPixels() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) !=
+        0)
+        return nullptr;
+    return out;
+}
+
+}  // namespace tc::sdl

@@ -1,0 +1,94 @@
+// The engine's Canvas over an SDL_Renderer: a window's (accelerated when there is a GPU driver,
+// else software) or a software renderer drawing into a surface (headless screenshots, golden
+// images). Geometry arrives in view points, origin bottom left; SDL wants pixels, origin top
+// left, so y is flipped here and nowhere else.
+//
+// Batching: consecutive triangles with the same texture and blend mode go to the GPU in one
+// SDL_RenderGeometry call. With the software renderer a sprite quad that is only rotated and
+// scaled (no shear, one colour) is drawn with SDL_RenderCopyEx instead, which is its fastest
+// path there. Labels are rendered once per text into a cached texture (re-rendered only when a
+// label's text, font or alignment changes) and drawn as a textured quad like any picture.
+//
+// Straight alpha everywhere: Normal is src-alpha / one-minus-src-alpha, Additive src-alpha /
+// one, Multiply dst-colour / one-minus-src-alpha, Screen one / one-minus-src-colour (additive
+// where the renderer cannot compose custom modes, as the software one cannot).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/Renderer.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace tc::sdl {
+
+class FontCache;
+
+class SdlRenderer : public Renderer {
+public:
+    struct Stats {
+        uint64_t geometryCalls = 0;  // SDL_RenderGeometry calls this frame
+        uint64_t copyCalls = 0;      // SDL_RenderCopyEx calls this frame
+        uint64_t textRenders = 0;    // texts rendered into textures since start
+    };
+
+    // Draws through `renderer` (not owned); `fonts` may be null (then labels draw nothing).
+    SdlRenderer(SDL_Renderer* renderer, FontCache* fonts);
+    ~SdlRenderer() override;
+
+    void beginFrame(Size viewSize, Color4B clear) override;
+    void endFrame() override;
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, BlendMode blend) override;
+    void drawText(const TextRun& run, const AffineTransform& world, Color4B color) override;
+
+    // Whether endFrame() presents (a window) or leaves the picture in place (a surface, or a
+    // frame about to be read back).
+    void setPresentOnEnd(bool on) { present_ = on; }
+    // Uses SDL_RenderCopyEx for plain rotated and scaled quads (on by default for the software
+    // renderer, off for accelerated ones, where one batch is cheaper).
+    void setQuadFastPath(bool on) { quadFastPath_ = on; }
+    // The pixels of the last frame drawn (call before presenting a window frame).
+    SurfacePtr readPixels() const;
+    const Stats& stats() const { return stats_; }
+    bool isSoftware() const { return software_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+
+private:
+    struct TextEntry {
+        std::string font, text;
+        float size = 0;
+        int alignment = 0;
+        SdlTexturePtr texture;
+        int width = 0, height = 0;
+        uint64_t lastFrame = 0;
+    };
+
+    void append(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                int indexCount, BlendMode blend);
+    bool tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* indices, int indexCount,
+                     BlendMode blend);
+    void flush();
+    void applyBlend(SDL_Texture* texture, BlendMode blend);
+    TextEntry* textFor(const TextRun& run);
+    SDL_FPoint toPixels(Vec2 p) const { return {p.x, viewHeight_ - p.y}; }
+
+    SDL_Renderer* renderer_;
+    FontCache* fonts_;
+    bool software_ = false;
+    bool present_ = true;
+    bool quadFastPath_ = false;
+    float viewHeight_ = 0;
+    uint64_t frame_ = 0;
+    Stats stats_;
+
+    SDL_Texture* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::unordered_map<const void*, TextEntry> texts_;
+};
+
+}  // namespace tc::sdl

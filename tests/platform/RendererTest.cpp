@@ -1,0 +1,268 @@
+// The SDL renderer against the engine: a fixed scene drawn in software matches its golden
+// picture, the pixels each sprite covers agree with the engine's bounding box, batching merges
+// alike triangles, labels render once per text, and pictures are released with their sprites.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "PlatformTestSupport.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextureLoader.h"
+
+namespace tc::test {
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+// A director drawing in software into a surface, with a content folder of made-up pictures.
+class SoftwareStage {
+public:
+    SoftwareStage() {
+        writePicture(dir.file("red.png"), 64, 48, {220, 60, 50, 255});
+        writePicture(dir.file("green.png"), 40, 40, {70, 190, 80, 255});
+        writePicture(dir.file("blue.png"), 60, 60, {60, 110, 220, 255});
+        writePicture(dir.file("spark.png"), 8, 8, {255, 255, 255, 255});
+        FileUtils::setSearchPaths({dir.path()});
+        Random::setSeed(7);
+        target.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
+        sdlRenderer.reset(SDL_CreateSoftwareRenderer(target.get()));
+        renderer = std::make_unique<sdl::SdlRenderer>(sdlRenderer.get(), &fonts);
+        renderer->setPresentOnEnd(false);
+        Director::Services s;
+        s.textureLoader = &loader;
+        s.fontMetrics = &metrics;
+        s.renderer = renderer.get();
+        director = std::make_unique<Director>(Size(kW, kH), s);
+    }
+    ~SoftwareStage() {
+        director.reset();
+        renderer.reset();
+    }
+    void draw() { director->drawFrame(); }
+
+    TempDir dir;
+    sdl::FontCache fonts;
+    sdl::TtfFontMetrics metrics{fonts};
+    sdl::SdlTextureLoader loader;
+    sdl::SurfacePtr target;
+    sdl::RendererPtr sdlRenderer;
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+    std::unique_ptr<Director> director;
+};
+
+ParticleConfig burstConfig() {
+    ParticleConfig c;
+    c.valid = true;
+    c.maxParticles = 40;
+    c.duration = 0.1f;
+    c.emissionRate = 400;
+    c.life = 1;
+    c.lifeVar = 0.2f;
+    c.angle = 90;
+    c.angleVar = 180;
+    c.speed = 60;
+    c.speedVar = 20;
+    c.startSize = 8;
+    c.endSize = 3;
+    c.startColor = {1, 0.8f, 0.2f, 1};
+    c.endColor = {1, 0.3f, 0, 0.3f};
+    c.blendSource = 770;
+    c.blendDestination = 1;  // additive
+    return c;
+}
+
+struct FixedScene {
+    Sprite *rotated, *stretched, *holder, *nested;
+};
+
+FixedScene buildFixedScene(Director& d) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create({40, 60, 90, 255}), -10);
+    FixedScene f;
+    f.rotated = Sprite::create("red.png");
+    f.rotated->setPosition(80, 170);
+    f.rotated->setRotation(30);
+    f.rotated->setScale(1.2f);
+    scene->addChild(f.rotated);
+    f.stretched = Sprite::create("green.png");
+    f.stretched->setPosition(230, 175);
+    f.stretched->setScale(1.5f, 0.7f);
+    f.stretched->setOpacity(160);
+    f.stretched->setFlippedX(true);
+    scene->addChild(f.stretched);
+    f.holder = Sprite::create("blue.png");
+    f.holder->setPosition(90, 70);
+    f.holder->setRotation(-20);
+    scene->addChild(f.holder);
+    f.nested = Sprite::create("red.png");
+    f.nested->setPosition(60, 60);
+    f.nested->setScale(0.5f);
+    f.nested->setRotation(45);
+    f.nested->setOpacity(200);
+    f.holder->addChild(f.nested);
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create("green.png"));
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(40);
+    bar->setPosition(230, 95);
+    bar->setScale(2);
+    scene->addChild(bar);
+    Label* label = Label::createWithTTF("Tiny 40%", testFontPath(), 18);
+    label->setPosition(160, 22);
+    label->setTextColor({255, 240, 200, 255});
+    scene->addChild(label);
+    ParticleSystem* burst =
+        ParticleSystem::createWithConfig(burstConfig(), d.textureCache().get("spark.png"));
+    burst->seed(7);
+    burst->setPosition(170, 140);
+    scene->addChild(burst, 5);
+    d.runWithScene(scene);
+    for (int i = 0; i < 20; ++i) d.step();
+    return f;
+}
+
+TEST(SdlRenderer, FixedSceneMatchesGoldenPicture) {
+    SoftwareStage stage;
+    buildFixedScene(*stage.director);
+    stage.draw();
+    std::string golden = std::string(TINYCREW_PLATFORM_TEST_DATA) + "/render_scene.png";
+    if (std::getenv("TINYCREW_UPDATE_GOLDEN")) IMG_SavePNG(stage.target.get(), golden.c_str());
+    sdl::SurfacePtr expected(IMG_Load(golden.c_str()));
+    ASSERT_TRUE(expected) << "no golden picture; run with TINYCREW_UPDATE_GOLDEN=1 to make "
+                          << golden;
+    PictureDiff diff = comparePictures(stage.target.get(), expected.get(), 8);
+    if (diff.pixelsOver != 0) {
+        std::string actual = std::string(TINYCREW_PLATFORM_TEST_OUT) + "/render_scene.actual.png";
+        IMG_SavePNG(stage.target.get(), actual.c_str());
+        ADD_FAILURE() << "drawn picture written to " << actual;
+    }
+    EXPECT_EQ(diff.pixelsOver, 0) << "largest channel difference " << diff.maxDelta;
+}
+
+// The box of the pixels that differ from the background colour, in engine points.
+Rect coveredBox(SDL_Surface* s, SDL_Color background) {
+    int minX = kW, minY = kH, maxX = -1, maxY = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            if (p[0] == background.r && p[1] == background.g && p[2] == background.b) continue;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    if (maxX < 0) return {};
+    return {static_cast<float>(minX), static_cast<float>(kH - 1 - maxY),
+            static_cast<float>(maxX - minX + 1), static_cast<float>(maxY - minY + 1)};
+}
+
+TEST(SdlRenderer, DrawnPixelsFillTheEnginesBoundingBox) {
+    SoftwareStage stage;
+    FixedScene f = buildFixedScene(*stage.director);
+    for (Sprite* s : {f.rotated, f.stretched, f.holder, f.nested}) {
+        SCOPED_TRACE(s->getFileName());
+        // Only this sprite shows (its ancestors' pictures are hidden by opacity 0).
+        std::vector<std::pair<Node*, uint8_t>> saved;
+        auto mute = [&saved](Node* n) {
+            saved.push_back({n, n->getOpacity()});
+            n->setOpacity(0);
+            // Particles are hidden instead (nothing else of theirs is drawn).
+            if (n->className() == "ParticleSystem") n->setVisible(false);
+        };
+        for (Node* n : stage.director->getRunningScene()->getChildren()) {
+            mute(n);
+            for (Node* c : n->getChildren()) mute(c);
+        }
+        s->setOpacity(255);
+        stage.director->drawFrame();
+        // The content rectangle through the node's whole transform; for a child of the scene
+        // that is exactly the engine's bounding box.
+        Size cs = s->getContentSize();
+        Rect engine = s->nodeToWorldTransform().applyToRect(Rect({0, 0}, cs));
+        if (s->getParent() == stage.director->getRunningScene()) {
+            Rect box = s->getBoundingBox();
+            EXPECT_NEAR(box.minX(), engine.minX(), 1e-3);
+            EXPECT_NEAR(box.maxY(), engine.maxY(), 1e-3);
+        }
+        Rect drawn = coveredBox(stage.target.get(), {0, 0, 0, 255});
+        EXPECT_NEAR(drawn.minX(), engine.minX(), 2.0);
+        EXPECT_NEAR(drawn.maxX(), engine.maxX(), 2.0);
+        EXPECT_NEAR(drawn.minY(), engine.minY(), 2.0);
+        EXPECT_NEAR(drawn.maxY(), engine.maxY(), 2.0);
+        for (auto& [n, o] : saved) {
+            n->setOpacity(o);
+            n->setVisible(true);
+        }
+    }
+}
+
+TEST(SdlRenderer, BatchesAlikeTrianglesAndRendersTextOnce) {
+    SoftwareStage stage;
+    stage.renderer->setQuadFastPath(false);
+    Scene* scene = Scene::create();
+    for (int i = 0; i < 30; ++i) {
+        Sprite* s = Sprite::create("spark.png");
+        s->setPosition(10.0f + i * 9, 100);
+        s->setRotation(static_cast<float>(i * 7));
+        scene->addChild(s);
+    }
+    Label* label = Label::createWithTTF("00:30", testFontPath(), 20);
+    label->setPosition(160, 40);
+    scene->addChild(label);
+    stage.director->runWithScene(scene);
+    stage.draw();
+    // One call for the thirty sparks, one for the label.
+    EXPECT_EQ(stage.renderer->stats().geometryCalls, 2u);
+    EXPECT_EQ(stage.renderer->stats().textRenders, 1u);
+    stage.draw();
+    EXPECT_EQ(stage.renderer->stats().textRenders, 1u) << "unchanged text is drawn from cache";
+    label->setString("00:29");
+    stage.draw();
+    EXPECT_EQ(stage.renderer->stats().textRenders, 2u);
+}
+
+TEST(SdlRenderer, PicturesAreSharedAndReleasedWithTheirLastSprite) {
+    SoftwareStage stage;
+    Scene* first = Scene::create();
+    Sprite* a = Sprite::create("red.png");
+    Sprite* b = Sprite::create("red.png");
+    first->addChild(a);
+    first->addChild(b);
+    EXPECT_EQ(a->getTexture().get(), b->getTexture().get());
+    stage.director->runWithScene(first);
+    stage.draw();
+    EXPECT_EQ(stage.director->textureCache().liveCount(), 1u);
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("blue.png"));
+    stage.director->runWithScene(second);
+    stage.director->step();
+    stage.draw();
+    EXPECT_EQ(stage.director->textureCache().liveCount(), 1u) << "red.png went with its scene";
+}
+
+TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
+    SoftwareStage stage;
+    Scene* scene = Scene::create();
+    Sprite* s = Sprite::create();
+    s->setTexture(std::make_shared<Texture>("ghost.png", Size(10, 10), nullptr));
+    s->setPosition(100, 100);
+    scene->addChild(s);
+    Label* l = Label::createWithTTF("hello", "no-such-font.ttf", 20);
+    scene->addChild(l);
+    EXPECT_EQ(l->getContentSize().width, 0);
+    stage.director->runWithScene(scene);
+    stage.draw();
+    EXPECT_EQ(coveredBox(stage.target.get(), {0, 0, 0, 255}).size.width, 0);
+}
+
+}  // namespace
+}  // namespace tc::test
