@@ -5,6 +5,8 @@
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/MainScreen.h"
 #include "game/menus/PlaceholderScreen.h"
+#include "game/minigames/CatchMini.h"
+#include "game/minigames/SortingMini.h"
 
 tc::Scene* MainScreenScene() {
     return MainScreen::createScene();
@@ -24,13 +26,10 @@ tc::Scene* SiteScene(int site) {
                                           LevelSelectScene);
 }
 
-// The mini games are still being built; each stands in as a screen that names the game.
 tc::Scene* CatchMiniScene() {
-    return PlaceholderScreen::createScene("Catching game", PlaceholderScreen::Kind::MiniGame,
-                                          LevelSelectScene, 1);
+    return CatchMini::createScene();
 }
 
 tc::Scene* SortingMiniScene() {
-    return PlaceholderScreen::createScene("Sorting game", PlaceholderScreen::Kind::MiniGame,
-                                          LevelSelectScene, 2);
+    return SortingMini::createScene();
 }

@@ -175,8 +175,8 @@ TEST_F(Panel, OfferYesLeadsToEachMiniGameAboutHalfTheTime) {
         ++games[placeTitle()];
     }
     EXPECT_EQ(games.size(), 2u);
-    EXPECT_NEAR(games["Catching game"], 100, 25);
-    EXPECT_NEAR(games["Sorting game"], 100, 25);
+    EXPECT_NEAR(games["CatchMini"], 100, 25);
+    EXPECT_NEAR(games["SortingMini"], 100, 25);
 }
 
 TEST_F(Panel, OfferNoGoesBackToTheSiteSelection) {
@@ -198,9 +198,9 @@ TEST_F(Panel, CompletionPopupForAWinAndALoss) {
         bool cheers;
         const char* replayed;
     };
-    const Case cases[] = {{false, 2, "complete_note2.png", false, "Sorting game"},
-                          {true, 1, "complete_note1.png", true, "Catching game"},
-                          {true, 7, "complete_note1.png", true, "Sorting game"}};
+    const Case cases[] = {{false, 2, "complete_note2.png", false, "SortingMini"},
+                          {true, 1, "complete_note1.png", true, "CatchMini"},
+                          {true, 7, "complete_note1.png", true, "SortingMini"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         SettingPanel* p = enter(true);

@@ -39,6 +39,23 @@ constexpr Picture kPictures[] = {
     {"BT_Pause.png", 110, 110},        {"BT_Play.png", 110, 110},
     {"BT_Level_Next.png", 110, 110},   {"complete_note1.png", 300, 120},
     {"complete_note2.png", 300, 120},
+    {"catch_box_back.png", 260, 150},  {"catch_box_front.png", 260, 150},
+    {"catch_object1.png", 100, 100},   {"catch_object2.png", 100, 100},
+    {"catch_object3.png", 100, 100},   {"catch_object4.png", 100, 100},
+    {"catch_object5.png", 100, 100},   {"catch_object6.png", 100, 100},
+    {"catch_object7.png", 100, 100},   {"catch_object8.png", 100, 100},
+    {"catch_object9.png", 100, 100},   {"catch_object10.png", 100, 100},
+    {"catch_object11.png", 100, 100},  {"progressbar.png", 740, 66},
+    {"progressbar_1.png", 740, 66},    {"sorting_box_back.png", 290, 200},
+    {"sorting_object1_1.png", 110, 110}, {"sorting_object1_2.png", 110, 110},
+    {"sorting_object2_1.png", 110, 110}, {"sorting_object2_2.png", 110, 110},
+    {"sorting_object3_1.png", 110, 110}, {"sorting_object4_8.png", 110, 110},
+    {"sorting_object5_1.png", 110, 110}, {"sorting_object5_2.png", 110, 110},
+    {"sorting_object5_3.png", 110, 110}, {"sorting_object6_1.png", 110, 110},
+    {"sorting_object7_1.png", 110, 110}, {"sorting_object7_2.png", 110, 110},
+    {"sorting_object7_3.png", 110, 110}, {"sorting_object7_4.png", 110, 110},
+    {"BT_camera.png", 100, 100},       {"road_asphalt.png", 180, 200},
+    {"road_color.png", 300, 260},
 };
 // clang-format on
 }  // namespace
