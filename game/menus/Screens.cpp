@@ -1,6 +1,7 @@
 // Scene factories; see Screens.h.
 #include "game/menus/Screens.h"
 
+#include "game/levels/road/MakingRode.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/MainScreen.h"
@@ -22,6 +23,7 @@ tc::Scene* SiteScene(int site) {
     // The levels are still being built; each stands in as a screen that names its site.
     static const char* const kNames[4] = {"Road site", "Wall site", "Bridge site", "Building site"};
     if (site < 1 || site > 4) return LevelSelectScene();
+    if (site == 1) return MakingRode::createScene();
     return PlaceholderScreen::createScene(kNames[site - 1], PlaceholderScreen::Kind::Level,
                                           LevelSelectScene);
 }

@@ -29,7 +29,7 @@ protected:
     std::string placeTitle() {
         auto* p =
             dynamic_cast<PlaceholderScreen*>(director().getRunningScene()->getChildren().front());
-        return p ? p->title() : "";
+        return p ? p->title() : screenName();
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
         const char* voice;
         const char* place;
     };
-    const Case cases[] = {{430, 459, "road_construction.mp3", "Road site"},
+    const Case cases[] = {{430, 459, "road_construction.mp3", "MakingRode"},
                           {106, 615, "wall_construction.mp3", "Wall site"},
                           {211, 340, "bridge_construction.mp3", "Bridge site"},
                           {819, 201, "building_construction.mp3", "Building site"}};

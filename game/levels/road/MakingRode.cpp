@@ -1,0 +1,299 @@
+// The road level's scene: the members in the order they are drawn into the world, the three
+// design-to-pixel mappings, the per-frame wheel step and the small building blocks every stage
+// uses (machine sounds, the tappable marker, the hint hand). See MakingRode.h.
+#include "game/levels/road/MakingRode.h"
+
+#include "engine/actions/Animate.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/app/Globals.h"
+#include "game/common/Design.h"
+#include "game/common/Effects.h"
+#include "game/panel/SettingPanel.h"
+
+using namespace tc;
+
+namespace {
+
+// The x that the right- and mid-anchored mappings keep in place on any screen width.
+constexpr float kRightAnchorX = 1590;
+constexpr float kMidAnchorX = 673;
+constexpr double kIntroDelaySeconds = 1.2;
+// Wheels turn by a fixed angle per frame, whatever the frame time.
+constexpr int kWheelStepDegrees = 5;
+
+struct Wheel {
+    const char* picture;
+    float x, y;  // local units of the holder
+};
+constexpr Wheel kTruckWheels[3] = {
+    {"wheel_1.png", -156, -11}, {"wheel_1.png", 122, -13}, {"wheel_1.png", 268, -12}};
+constexpr Wheel kExcavatorWheels[2] = {{"wheel_1.png", 52, -31}, {"wheel_1.png", 244, -33}};
+constexpr Wheel kMixerWheels[3] = {
+    {"wheel_1.png", -126, 13}, {"wheel_1.png", 0, 13}, {"wheel_1.png", 232, 13}};
+
+// A road bar: its picture, where it stands (plain) and whether it fills from the right.
+struct RoadBar {
+    const char* picture;
+    float x, y;
+    bool fromRight;
+};
+constexpr RoadBar kRoadBars[4] = {
+    {"road1.png", 1714, 467, true},
+    {"road2.png", 1714, 467, false},
+    {"road3.png", 1714, 467, true},
+    {"road4.png", 1744, 467, false},
+};
+
+Sprite* picture(const char* file, Vec2 position) {
+    Sprite* s = Sprite::create(file);
+    s->setPosition(position);
+    return s;
+}
+
+// A fully transparent holder that carries a machine's skeleton and wheels.
+Sprite* holder(Vec2 position) {
+    Sprite* s = picture("BT_camera.png", position);
+    s->setOpacity(0);
+    return s;
+}
+
+SkeletonAnimation* machine(const std::string& name, Vec2 local, const char* idle) {
+    SkeletonAnimation* s =
+        SkeletonAnimation::createWithJsonFile(name + ".json", name + ".atlas", 1);
+    s->setPosition(local);
+    s->setAnimation(1, idle, true);
+    s->setOpacity(MakingRode::kIdle);
+    return s;
+}
+
+ParticleSystem* stoppedEmitter(const char* file, Vec2 local) {
+    ParticleSystem* p = ParticleSystem::create(file);
+    p->setPosition(local);
+    p->stop();
+    return p;
+}
+
+template <size_t N>
+void addWheels(Sprite* parent, const Wheel (&table)[N], std::array<Sprite*, N>& out) {
+    for (size_t i = 0; i < N; ++i) {
+        out[i] = picture(table[i].picture, {table[i].x, table[i].y});
+        parent->addChild(out[i]);
+    }
+}
+
+}  // namespace
+
+Scene* MakingRode::createScene() {
+    return wrapInScene(create());
+}
+
+MakingRode* MakingRode::create() {
+    MakingRode* level = adopt(std::unique_ptr<MakingRode>(new MakingRode()));
+    level->init();
+    return level;
+}
+
+Vec2 MakingRode::rightAnchored(float x, float y) const {
+    return {x * minscale + rightShift, y * scaleY};
+}
+
+Vec2 MakingRode::midAnchored(float x, float y) const {
+    return {x * minscale + midShift, y * scaleY};
+}
+
+void MakingRode::init() {
+    initTouchGate();
+    ShowAd(false, false);
+    rightShift = (scaleX - minscale) * kRightAnchorX;
+    midShift = (scaleX - minscale) * kMidAnchorX;
+
+    SettingPanel* panel = SettingPanel::create();
+    Setting = panel;
+    addChild(panel, 50);
+
+    worldLayer = Layer::create();
+    addChild(worldLayer, 0);
+    roadBackground1 = picture("road_1.png", design(512, 384));
+    roadBackground1->setScale(scaleX, scaleY);
+    worldLayer->addChild(roadBackground1, 0);
+    roadBackground2 = picture("road_2.png", design(2048, 384));
+    roadBackground2->setScale(scaleX, scaleY);
+    worldLayer->addChild(roadBackground2, 0);
+
+    dragHand = Sprite::create("Indication_Hand.png");
+    dragHand->setScale(0.7f * scaleX, 0.7f * scaleY);
+    dragHand->setVisible(false);
+    addChild(dragHand, 16);
+
+    addSprites();
+}
+
+void MakingRode::addSprites() {
+    addMachines();
+    addRoadLayers();
+    worldLayer->setPosition(0, 0);
+    runAction(Sequence::create(DelayTime::create(kIntroDelaySeconds), CallFunc::create([this] {
+                                   truckWheelMode = 2;
+                                   FistTrukDownSideCome();
+                               })));
+    scheduleUpdate();
+}
+
+void MakingRode::addMachines() {
+    truckHolder = holder(design(-320, 485));
+    truckHolder->setScale(minscale);
+    worldLayer->addChild(truckHolder, 5);
+    dustParticle = stoppedEmitter("particle_Dammer.plist", {374, 75});
+    truckHolder->addChild(dustParticle);
+    truck = machine("dumper_truck_animation", {-468, -254}, "dumper_vibrate_ani");
+    truckHolder->addChild(truck);
+    addWheels(truckHolder, kTruckWheels, truckWheels);
+
+    excavatorHolder = holder(rightAnchored(2322, 204));
+    excavatorHolder->setScale(minscale);
+    worldLayer->addChild(excavatorHolder, 2);
+    addWheels(excavatorHolder, kExcavatorWheels, excavatorWheels);
+    excavator = machine("excavator_animation", {-468, -159}, "excavator_vibration_1");
+    excavatorHolder->addChild(excavator);
+
+    rollerHolder = holder(design(-340, 534));
+    rollerHolder->setScale(scaleX, scaleY);
+    worldLayer->addChild(rollerHolder, 2);
+    rollerFrontWheel = picture("wheel_front.png", {302, -8});
+    rollerHolder->addChild(rollerFrontWheel);
+    roller = machine("road_roller_animation", {-60, -89}, "road_rollder_vibration");
+    rollerHolder->addChild(roller);
+    rollerBackWheel = picture("wheel_back.png", {42, -33});
+    rollerHolder->addChild(rollerBackWheel);
+
+    mixerHolder = holder(design(-300, 469));
+    mixerHolder->setScale(minscale);
+    worldLayer->addChild(mixerHolder, 2);
+    mixer = machine("concreat mixer_animation", {10, 25}, "concreate_vibrate");
+    mixerHolder->addChild(mixer);
+    addWheels(mixerHolder, kMixerWheels, mixerWheels);
+    // The spray points backwards, so the emitter is mirrored.
+    crudeParticle = stoppedEmitter("CrudePartcle.plist", {-240, 91});
+    crudeParticle->setScaleX(-1);
+    mixerHolder->addChild(crudeParticle);
+
+    asphaltBucket = picture("road_asphalt.png", design(-200, 469));
+    asphaltBucket->setScale(minscale);
+    worldLayer->addChild(asphaltBucket, 5);
+    asphaltPour = picture("road_asphalt_ani1.png", {162, 177});
+    asphaltPour->setVisible(false);
+    asphaltPour->setRotation(-70);
+    asphaltBucket->addChild(asphaltPour);
+    asphaltPour->runAction(RepeatForever::create(Animate::create(
+        Animation::create({"road_asphalt_ani1.png", "road_asphalt_ani2.png"}, 0.2f))));
+}
+
+void MakingRode::addRoadLayers() {
+    auto worldPicture = [this](const char* file, Vec2 position, int z) {
+        Sprite* s = picture(file, position);
+        s->setScale(minscale);
+        worldLayer->addChild(s, z);
+        return s;
+    };
+    materialPile = worldPicture("road_sand_road.png", rightAnchored(2092, 152), 0);
+    materialFall = worldPicture("road_sand_fall.png", rightAnchored(1864, 308), 6);
+    materialFall->setVisible(false);
+    roadDirt = worldPicture("road_dirt.png", design(1731, 465), 0);
+    roadDent1 = worldPicture("road_dent1.png", design(1731, 465), 0);
+    roadDent2 = worldPicture("road_dent2.png", design(1731, 465), 0);
+
+    auto sandPile = [this](float x) {
+        Sprite* s = picture("road_sand_road.png", rightAnchored(x, 492));
+        s->setScale(scaleX, scaleY);
+        s->setOpacity(0);
+        worldLayer->addChild(s, 3);
+        return s;
+    };
+    sandRoadA = sandPile(1293);
+    sandRoadB = sandPile(1952);
+    dentSand1 = worldPicture("road_dent_sand1.png", design(1731, 465), 0);
+    dentSand1->setOpacity(0);
+    dentSand2 = worldPicture("road_dent_sand2.png", design(1731, 465), 0);
+    dentSand2->setOpacity(0);
+
+    std::array<ProgressTimer**, 4> bars = {&roadBar1, &roadBar2, &roadBar3, &roadBar4};
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const RoadBar& b = kRoadBars[i];
+        ProgressTimer* bar = ProgressTimer::create(Sprite::create(b.picture));
+        bar->setBarChangeRate({1, 0});
+        bar->setMidpoint(b.fromRight ? Vec2(1, 1) : Vec2(0, 1));
+        bar->setPercentage(0);
+        bar->setPosition(design(b.x, b.y));
+        bar->setScale(minscale);
+        worldLayer->addChild(bar, 0);
+        *bars[i] = bar;
+    }
+
+    // The painter waits above the screen; its picture is tappable from the start.
+    linePainter = worldPicture("road_color.png", design(1124, 1200), 5);
+    linePainter->setOpacity(kTappable);
+    roadLine = worldPicture("road_road_line.png", design(1731, 384), 0);
+
+    tapHand = worldPicture("Indication_Hand_Anim_1.png", {}, 10);
+    tapHand->setVisible(false);
+    tapHand->runAction(RepeatForever::create(Animate::create(
+        Animation::create({"Indication_Hand_Anim_1.png", "Indication_Hand_Anim_2.png"}, 0.1f))));
+}
+
+// ---- per frame ----
+
+void MakingRode::update(float) {
+    if (truckWheelMode == 2) truckWheelAngle += kWheelStepDegrees;
+    if (truckWheelMode == 3) truckWheelAngle -= kWheelStepDegrees;
+    for (Sprite* w : truckWheels) w->setRotation(static_cast<float>(truckWheelAngle));
+    OtherWillMovement(wheelOwner, 0);
+}
+
+void MakingRode::OtherWillMovement(std::string owner, int) {
+    if (otherWheelMode == 1)
+        otherWheelAngle += kWheelStepDegrees;
+    else if (otherWheelMode == 2)
+        otherWheelAngle -= kWheelStepDegrees;
+    else
+        otherWheelAngle = 0;
+    float angle = static_cast<float>(otherWheelAngle);
+    if (owner == "Rol") {
+        rollerBackWheel->setRotation(angle);
+        rollerFrontWheel->setRotation(angle);
+    } else if (owner == "Exc") {
+        for (Sprite* w : excavatorWheels) w->setRotation(angle);
+    } else if (owner == "OilT") {
+        for (Sprite* w : mixerWheels) w->setRotation(angle);
+    }
+}
+
+// ---- building blocks of the stages ----
+
+void MakingRode::machineSound(const char* file) {
+    engineSound = Director::get()->audio().playEffect(file, true);
+}
+
+void MakingRode::stopSound() {
+    Director::get()->audio().stopEffect(engineSound);
+}
+
+void MakingRode::makeTappable(SkeletonAnimation* machine, Vec2 hint) {
+    machine->setOpacity(kTappable);
+    showTapHand(hint);
+}
+
+void MakingRode::showTapHand(Vec2 hint) {
+    tapHand->setVisible(true);
+    tapHand->setPosition(hint);
+}
+
+void MakingRode::parkTapHand() {
+    tapHand->setPosition(kParkedHand, kParkedHand);
+}
