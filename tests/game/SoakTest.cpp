@@ -1,0 +1,93 @@
+// The leak soak: round after round of site selection, a level, the mini-game offer, a mini game
+// to its end and home again. After every round the game must be back where it started: the
+// same number of nodes, live textures, scheduled nodes and looping sounds, nothing left in the
+// pool. Run under the sanitizer preset, LeakSanitizer checks the heap at exit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/menus/LevelSelect.h"
+#include "game/panel/SettingPanel.h"
+#include "support/GameTestSupport.h"
+
+namespace game::test {
+namespace {
+
+size_t countNodes(tc::Node* n) {
+    size_t total = 1;
+    for (tc::Node* c : n->getChildren()) total += countNodes(c);
+    return total;
+}
+
+struct Footprint {
+    size_t nodes, textures, scheduled, pool, loops;
+    bool operator==(const Footprint& o) const {
+        return nodes == o.nodes && textures == o.textures && scheduled == o.scheduled &&
+               pool == o.pool && loops == o.loops;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Footprint& f) {
+    return out << "{nodes " << f.nodes << ", textures " << f.textures << ", scheduled "
+               << f.scheduled << ", pool " << f.pool << ", looping sounds " << f.loops << "}";
+}
+
+class Soak : public GameTest {
+protected:
+    Footprint footprint() {
+        size_t loops = 0;
+        for (const auto& e : driver().audio().liveEffects()) loops += e.second.loop ? 1 : 0;
+        return {countNodes(director().getRunningScene()), director().textureCache().liveCount(),
+                director().scheduler().size(), director().poolSize(), loops};
+    }
+    void tapNode(tc::Node* n) {
+        tc::Vec2 c = n->getParent()->convertToWorldSpace(n->getPosition());
+        driver().tap(c);
+    }
+    // One round, from the site selection back to it.
+    void round() {
+        tapDesign(106, 615);  // the wall site (a stand-in level that ends on a tap)
+        driver().advance(1.6);
+        tapDesign(512, 384);  // finish the level
+        driver().advance(1.6);
+        ASSERT_NE(Setting, nullptr);
+        ASSERT_TRUE(Setting->offerShown);
+        tapNode(Setting->offerYesButton);
+        driver().advance(1.2);
+        std::string game = screenName();
+        ASSERT_TRUE(game == "CatchMini" || game == "SortingMini") << game;
+        // Let the game run out: the completion popup for a loss comes at the end of its time.
+        for (int i = 0; i < 200 && !Setting->donePopupShown; ++i) driver().advance(1.0);
+        ASSERT_TRUE(Setting->donePopupShown);
+        tapNode(Setting->doneHomeButton);
+        driver().advance(0.6);
+        ASSERT_EQ(screenName(), "LevelSelect");
+        driver().advance(1.0);  // the selection settles (tap effects, sparkles)
+    }
+};
+
+int soakRounds() {
+    const char* env = std::getenv("TINYCREW_SOAK_ROUNDS");
+    return env ? std::atoi(env) : 200;
+}
+
+TEST_F(Soak, EveryRoundLeavesTheSameFootprint) {
+    computeScaleFactors(1024, 768);
+    isAdActive = true;
+    driver().runScene(LevelSelect::createScene());
+    driver().advance(1.0);
+    round();
+    Footprint start = footprint();
+    for (int r = 1; r < soakRounds(); ++r) {
+        round();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(footprint(), start) << "after round " << r + 1;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
