@@ -45,7 +45,9 @@ ActionPtr forever(ActionPtr a) {
 
 }  // namespace
 
-Scene* LevelSelect::createScene() { return wrapInScene(create()); }
+Scene* LevelSelect::createScene() {
+    return wrapInScene(create());
+}
 
 LevelSelect* LevelSelect::create() {
     LevelSelect* screen = adopt(std::unique_ptr<LevelSelect>(new LevelSelect()));

@@ -13,7 +13,9 @@
 
 using namespace tc;
 
-Scene* LoadingScreen::createScene() { return wrapInScene(create()); }
+Scene* LoadingScreen::createScene() {
+    return wrapInScene(create());
+}
 
 LoadingScreen* LoadingScreen::create() {
     LoadingScreen* screen = adopt(std::unique_ptr<LoadingScreen>(new LoadingScreen()));

@@ -38,7 +38,9 @@ ActionPtr rocking() {
 }
 }  // namespace
 
-Scene* MainScreen::createScene() { return wrapInScene(create()); }
+Scene* MainScreen::createScene() {
+    return wrapInScene(create());
+}
 
 MainScreen* MainScreen::create() {
     MainScreen* screen = adopt(std::unique_ptr<MainScreen>(new MainScreen()));
