@@ -1,0 +1,108 @@
+// The game's scene flow from launch, as a player walks it: title, site selection, a level, the
+// mini-game offer, a mini game, home; the Back key's paths with the exit question; home through
+// the loading screen back to the title.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/Globals.h"
+#include "game/panel/SettingPanel.h"
+#include "support/GameTestSupport.h"
+
+namespace game::test {
+namespace {
+
+class Flow : public GameTest {
+protected:
+    void SetUp() override {
+        launch();
+        runUntil(3.1);  // the title's intro
+    }
+    void tapNode(tc::Node* n) {
+        driver().tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+    }
+    // Waits out a scene change (and a little more); returns the screen then shown.
+    std::string settle(double seconds = 0.6) {
+        driver().advance(seconds);
+        return screenName();
+    }
+    void toSelection() {
+        tapDesign(476, 290);  // play
+        ASSERT_EQ(settle(1.6), "LevelSelect");
+    }
+    void toWallLevelEnd() {
+        toSelection();
+        tapDesign(106, 615);  // the wall site
+        ASSERT_EQ(settle(1.6), "PlaceholderScreen");
+        tapDesign(512, 384);  // finish it
+        driver().advance(1.6);
+        ASSERT_TRUE(Setting && Setting->offerShown);
+    }
+    // A point on the exit question's board (480 x 380 in the test pictures, centred, scale 1).
+    void tapBoard(float x, float y) { tapDesign(512 - 240 + x, 384 - 190 + y); }
+};
+
+TEST_F(Flow, OfferNoLeadsBackToTheSelectionAndBackToTheTitle) {
+    toWallLevelEnd();
+    tapNode(Setting->offerNoButton);
+    EXPECT_EQ(settle(1.2), "LevelSelect");
+    driver().back();
+    EXPECT_EQ(settle(), "MainScreen");
+}
+
+TEST_F(Flow, OfferYesPlaysAMiniGameAndItsHomeLeadsToTheSelection) {
+    toWallLevelEnd();
+    tapNode(Setting->offerYesButton);
+    std::string game = settle(1.2);
+    EXPECT_TRUE(game == "CatchMini" || game == "SortingMini") << game;
+    for (int i = 0; i < 200 && !Setting->donePopupShown; ++i) driver().advance(1.0);
+    ASSERT_TRUE(Setting->donePopupShown);
+    tapNode(Setting->doneReplayButton);
+    EXPECT_EQ(settle(), game);  // replay: the same game again
+    for (int i = 0; i < 200 && !Setting->donePopupShown; ++i) driver().advance(1.0);
+    tapNode(Setting->doneHomeButton);
+    EXPECT_EQ(settle(), "LevelSelect");
+}
+
+TEST_F(Flow, BackInALevelAsksAndEitherStaysOrLeaves) {
+    toSelection();
+    tapDesign(430, 459);  // the road
+    ASSERT_EQ(settle(1.6), "MakingRode");
+    driver().back();
+    ASSERT_TRUE(Setting->alertOpen());
+    tapBoard(438, 337);  // close: back to the level
+    EXPECT_EQ(settle(0.3), "MakingRode");
+    EXPECT_FALSE(Setting->alertOpen());
+    driver().back();
+    tapBoard(144, 114);  // not now: leave for the selection
+    EXPECT_EQ(settle(), "LevelSelect");
+}
+
+TEST_F(Flow, HomeGoesThroughTheLoadingScreenToTheTitle) {
+    toSelection();
+    tapDesign(68, 710);
+    EXPECT_EQ(settle(), "LoadingScreen");
+    EXPECT_EQ(settle(8.0), "MainScreen");
+}
+
+TEST_F(Flow, BackOnTheTitleAsksToLeaveTheGame) {
+    driver().back();
+    driver().host().calls.clear();
+    tapBoard(144, 114);  // yes
+    EXPECT_EQ(driver().host().calls,
+              (std::vector<std::string>{"setValueForCheckScreen closeApp1"}));
+    EXPECT_EQ(screenName(), "MainScreen");  // closing is the host's part
+}
+
+TEST_F(Flow, PanelHomeInAMiniGameLeadsToTheSelection) {
+    toWallLevelEnd();
+    tapNode(Setting->offerYesButton);
+    settle(1.2);
+    tapDesign(68, 700);  // the panel's menu
+    driver().advance(0.3);
+    tapDesign(168, 700);  // home
+    EXPECT_EQ(settle(), "LevelSelect");
+}
+
+}  // namespace
+}  // namespace game::test
