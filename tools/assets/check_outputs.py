@@ -270,6 +270,32 @@ def check_placements(out):
                     problem(f"picture {board}: nothing drawn under ({x}, {y})")
     except (OSError, ValueError) as exc:
         problem(f"placements: {exc}")
+    check_title_screen(out)
+
+
+def check_title_screen(out):
+    """The title screen: the front frame leaves the play button's place and the bottom
+    buttons clear, the title sign hangs low in a tall picture, the builder stands on his
+    origin at about a third of the screen's height."""
+    try:
+        w, h, rows = png_rgba(os.path.join(out, "splash_bg1.png"))
+        clear = {"play button": (391, 205, 561, 375), "sound button": (267, 20, 363, 116),
+                 "rate button": (376, 7, 566, 103), "more-apps button": (597, 20, 693, 116)}
+        for what, (x0, y0, x1, y1) in clear.items():
+            if any(alpha_at(rows, h, x, y) for x in range(x0, x1, 3) for y in range(y0, y1, 3)):
+                problem(f"picture splash_bg1.png: the frame covers the {what}")
+        tw, th, rows = png_rgba(os.path.join(out, "title.png"))
+        if th < 700 or alpha_at(rows, th, tw // 2, 130) == 0:
+            problem("picture title.png: the sign must hang in the lowest part of a picture "
+                    "about 760 px tall")
+        with open(os.path.join(out, "builder_animation.json"), encoding="utf-8") as f:
+            box = json.load(f)["skeleton"]
+        # Only the soft ground shadow may reach a little below the soles.
+        if not -16 <= box["y"] <= 4 or not 300 <= box["height"] <= 420:
+            problem("skeleton builder_animation.json: the feet must be on the origin and the "
+                    "builder 300 to 420 units tall")
+    except (OSError, ValueError, KeyError) as exc:
+        problem(f"title screen: {exc}")
 
 
 def main():

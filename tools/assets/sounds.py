@@ -9,6 +9,7 @@ import subprocess
 import tempfile
 
 import synth
+import synth_title
 
 # The praise voice: a female English variant, raised pitch, unhurried, with short word gaps.
 VOICE = ["-v", "en-us+f3", "-p", "72", "-s", "135", "-g", "3", "-a", "170"]
@@ -50,7 +51,8 @@ def make_effect(recipe, target):
             samples = synth.effect_cheer(voices)
         else:
             samples = {"click": synth.effect_click, "sparkle": synth.effect_sparkle,
-                       "popup": synth.effect_popup}[recipe]()
+                       "popup": synth.effect_popup,
+                       "whoosh": synth_title.effect_whoosh}[recipe]()
         encode(synth.normalise(samples, synth.kEffectRmsDb), target, tmpdir)
 
 

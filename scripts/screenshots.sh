@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the game and its content, then renders the screenshots in docs/screens/ with the
+# headless game (fixed clock, 1024 x 768): each scripts/screens/NAME.txt input script writes
+# NAME.png. Uses the build folder in TINYCREW_BUILD_DIR (default build/default; when that is
+# not configured yet, scripts/setup.sh installs the packages and builds it first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${TINYCREW_BUILD_DIR:-build/default}"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    if [ "$build" != build/default ]; then
+        echo "screenshots: $build is not a configured build" >&2
+        exit 1
+    fi
+    scripts/setup.sh default
+fi
+cmake --build "$build" --target tinycrew assets
+
+shots="$(mktemp -d)"
+trap 'rm -rf "$shots"' EXIT
+mkdir -p docs/screens
+for script in scripts/screens/*.txt; do
+    name="$(basename "$script" .txt)"
+    "$build/app/tinycrew" --headless --size 1024x768 --seed 1 --shots "$shots" --script "$script"
+    cp "$shots/$name.png" "docs/screens/$name.png"
+    echo "screenshots: docs/screens/$name.png"
+done

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Writes the title screen's sources from their drawing code:
+    assets/src/pictures/   splash_bg, splash_bg1 (title_scene.py), title, play, play_1
+                           (title_art.py)
+    assets/src/skeletons/builder_animation/   parts/*.svg (builder_parts.py) and skeleton.py
+                           (builder_skeleton.py)
+The written files are the committed sources the asset build renders; run this after changing
+the drawing code:
+    python3 tools/assets/draw_title.py
+Unchanged files are left alone, so the build stays incremental.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import builder_parts  # noqa: E402
+import builder_skeleton  # noqa: E402
+import title_art  # noqa: E402
+import title_scene  # noqa: E402
+
+
+def write_if_changed(target, content):
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    if os.path.exists(target):
+        with open(target, encoding="utf-8") as f:
+            if f.read() == content:
+                return False
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(content)
+    return True
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    pictures = os.path.join(root, "assets", "src", "pictures")
+    skeleton = os.path.join(root, "assets", "src", "skeletons", "builder_animation")
+    changed = 0
+    docs = title_scene.pictures() + title_art.pictures()
+    for doc in docs:
+        changed += write_if_changed(os.path.join(pictures, doc.name + ".svg"), doc.svg())
+    parts = builder_parts.parts()
+    for doc in parts:
+        changed += write_if_changed(os.path.join(skeleton, "parts", doc.name + ".svg"), doc.svg())
+    changed += write_if_changed(os.path.join(skeleton, "skeleton.py"), builder_skeleton.source())
+    print(f"draw_title: {len(docs)} pictures and {len(parts)} builder parts, {changed} changed")
+
+
+if __name__ == "__main__":
+    main()
