@@ -15,6 +15,9 @@ for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X${display#:}" ] && break
     sleep 0.1
 done
+# The desktop's own libraries (X11, D-Bus) keep memory until the process ends; under the
+# sanitizers only the game's code is ours to check, which the headless tests do.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     "$exe" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game=$!

@@ -216,7 +216,9 @@ def main():
         "particles": script_hash(common),
         "copy": script_hash(common),
         "gunzip": script_hash(common),
-        "sound": script_hash(common + ["sounds.py", "synth.py", "synth_title.py"]),
+        "sound": script_hash(common + ["sounds.py", "synth.py", "synth_title.py",
+                                         "synth_minis.py", "synth_loading.py",
+                                         "synth_road.py"]),
         "skeleton": script_hash(common + ["skeletons.py"]),
     }
     tasks = (picture_tasks(args.src, args.out) + particle_tasks(args.src, args.out)

@@ -9,6 +9,9 @@ import subprocess
 import tempfile
 
 import synth
+import synth_loading
+import synth_minis
+import synth_road
 import synth_title
 
 # The praise voice: a female English variant, raised pitch, unhurried, with short word gaps.
@@ -52,7 +55,8 @@ def make_effect(recipe, target):
         else:
             samples = {"click": synth.effect_click, "sparkle": synth.effect_sparkle,
                        "popup": synth.effect_popup,
-                       "whoosh": synth_title.effect_whoosh}[recipe]()
+                       "whoosh": synth_title.effect_whoosh, **synth_minis.EFFECTS,
+                       **synth_loading.EFFECTS, **synth_road.EFFECTS}[recipe]()
         encode(synth.normalise(samples, synth.kEffectRmsDb), target, tmpdir)
 
 

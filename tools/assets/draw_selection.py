@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Writes the sources of the site selection's landscape and of the loading cut-scene:
+    assets/src/pictures/   BG_selection1 .. 3 (selection_scene.py), the moving pieces
+                           BG_selection4 .. 11 (selection_pieces.py), bg_landscape and
+                           loading_bg (loading_scene.py)
+    assets/src/skeletons/loading_animation/   parts/*.svg (loading_parts.py) and skeleton.py
+                           (loading_skeleton.py)
+The written files are the committed sources the asset build renders; run this after changing
+the drawing code:
+    python3 tools/assets/draw_selection.py
+Unchanged files are left alone, so the build stays incremental.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import loading_parts  # noqa: E402
+import loading_scene  # noqa: E402
+import loading_skeleton  # noqa: E402
+import selection_pieces  # noqa: E402
+import selection_scene  # noqa: E402
+
+
+def write_if_changed(target, content):
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    if os.path.exists(target):
+        with open(target, encoding="utf-8") as f:
+            if f.read() == content:
+                return False
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(content)
+    return True
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    pictures = os.path.join(root, "assets", "src", "pictures")
+    skeleton = os.path.join(root, "assets", "src", "skeletons", "loading_animation")
+    docs = ([selection_scene.backdrop(), selection_scene.middle(), selection_scene.front()]
+            + selection_pieces.pieces() + loading_scene.pictures())
+    changed = 0
+    for doc in docs:
+        changed += write_if_changed(os.path.join(pictures, doc.name + ".svg"), doc.svg())
+    parts = loading_parts.parts()
+    for doc in parts:
+        changed += write_if_changed(os.path.join(skeleton, "parts", doc.name + ".svg"), doc.svg())
+    changed += write_if_changed(os.path.join(skeleton, "skeleton.py"), loading_skeleton.source())
+    print(f"draw_selection: {len(docs)} pictures and {len(parts)} skeleton parts, "
+          f"{changed} changed")
+
+
+if __name__ == "__main__":
+    main()
