@@ -18,7 +18,8 @@ done
 # The desktop's own libraries (X11, D-Bus) keep memory until the process ends; under the
 # sanitizers only the game's code is ours to check, which the headless tests do.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+# SDL's own signal handling turns SIGTERM into a quit request, as on a desktop session.
+env -u SDL_NO_SIGNAL_HANDLERS DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     "$exe" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game=$!
 sleep 4
