@@ -46,7 +46,7 @@ TEST(AssetCheck, ReportsEachMissingOrBrokenFile) {
     writePicture(dir.file("crane.png"), 8, 8, {1, 2, 3, 255});
     writeText(
         dir.file("crane.json"),
-        R"({"skeleton":{"spine":"3.8.99"},"bones":[{"name":"root"}],)"
+        R"({"skeleton":{"version":"3.8.99"},"bones":[{"name":"root"}],)"
         R"("slots":[{"name":"hook","bone":"root","attachment":"hook"}],)"
         R"("skins":[{"name":"default","attachments":{"hook":{"hook":{"width":8,"height":8}}}}],)"
         R"("animations":{"lift":{}}})");
