@@ -21,7 +21,10 @@ trap 'rm -rf "$shots"' EXIT
 mkdir -p docs/screens
 for script in scripts/screens/*.txt; do
     name="$(basename "$script" .txt)"
-    "$build/app/tinycrew" --headless --size 1024x768 --seed 1 --shots "$shots" --script "$script"
+    # A script may name its own seed (a `seed N` header line); otherwise seed 1.
+    seed="$(awk '$1 == "seed" { print $2; exit }' "$script")"
+    "$build/app/tinycrew" --headless --size 1024x768 --seed "${seed:-1}" --shots "$shots" \
+        --script "$script"
     cp "$shots/$name.png" "docs/screens/$name.png"
     echo "screenshots: docs/screens/$name.png"
 done
