@@ -1,6 +1,8 @@
 // Command line parsing; see Options.h.
 #include "app/Options.h"
 
+#include "app/autoplay/Autoplayer.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -114,6 +116,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!needValue(o.replayFile)) return r;
         } else if (arg == "--autoplay") {
             if (!needValue(o.autoplay)) return r;
+            std::vector<std::string> sites;
+            if (!autoplay::parseSites(o.autoplay, sites, r.error)) return r;
         } else if (arg == "--fullscreen") {
             if (!noValue()) return r;
             o.fullscreen = true;
@@ -139,6 +143,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = "--record records real play; it cannot be used with --script or --replay";
     else if (!o.recordFile.empty() && o.headless)
         r.error = "--record needs a window (real play); it cannot be used with --headless";
+    else if (!o.autoplay.empty() &&
+             (!o.scriptFile.empty() || !o.replayFile.empty() || !o.recordFile.empty()))
+        r.error =
+            "--autoplay plays by itself; it cannot be used with --script, --replay or --record";
     else if (o.fullscreen && o.headless)
         r.error = "--fullscreen needs a window; it cannot be used with --headless";
     return r;

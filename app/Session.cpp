@@ -10,6 +10,7 @@
 
 #include "app/Content.h"
 #include "app/GameEntry.h"
+#include "app/autoplay/Autoplayer.h"
 #include "app/script/InputRecorder.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/base/FileUtils.h"
@@ -279,6 +280,14 @@ void Session::pumpEvents() {
 }
 
 int Session::play() {
+    if (!options_.autoplay.empty()) {
+        autoplay::Autoplayer::Options o;
+        std::string unused;
+        autoplay::parseSites(options_.autoplay, o.sites, unused);
+        o.verbose = options_.verbose;
+        autoplayer_ = std::make_unique<autoplay::Autoplayer>(*director_, o, std::cout, std::cerr);
+        if (!window_) return autoplay::runAsFastAsPossible(*director_, *autoplayer_);
+    }
     if (!window_) {
         // Headless with nothing to run: the launch itself was the test.
         director_->step();
@@ -294,6 +303,9 @@ int Session::play() {
         last = now;
         while (pending >= Director::kStepSeconds && !director_->hasEnded()) {
             input_->step(director_->gameTime());
+            // As an attract mode the autoplayer plays at real speed; it ends the run when done.
+            if (autoplayer_ && autoplayer_->beforeStep() != autoplay::Autoplayer::Status::Playing)
+                director_->end();
             director_->step();
             pending -= Director::kStepSeconds;
         }
@@ -305,6 +317,7 @@ int Session::play() {
         }
     }
     if (recorder_) recorder_->finish();
+    if (autoplayer_ && autoplayer_->status() == autoplay::Autoplayer::Status::Stuck) return 1;
     return 0;
 }
 

@@ -28,6 +28,9 @@
 namespace tc::script {
 class InputRecorder;
 }
+namespace tc::autoplay {
+class Autoplayer;
+}
 
 namespace tc::app {
 
@@ -41,7 +44,8 @@ public:
     // Builds everything and launches the game; `script` (may be null) brings the view, seed and
     // store of a recording. False with error() when the game cannot start.
     bool start(const script::Script* script);
-    // The real-time loop until the game ends or the window closes; the exit code.
+    // The real-time loop until the game ends or the window closes; the exit code. With
+    // --autoplay the autoplayer plays (headless: as fast as possible) and the exit code is its.
     int play();
     // Runs the script on the fixed clock; 0 when every line holds, 1 (and the failing line on
     // standard error) otherwise.
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<sdl::SdlRenderer> renderer_;
     std::unique_ptr<sdl::SdlInput> input_;
     std::unique_ptr<script::InputRecorder> recorder_;
+    std::unique_ptr<autoplay::Autoplayer> autoplayer_;
 };
 
 }  // namespace tc::app

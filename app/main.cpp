@@ -38,8 +38,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.checkAssets) return checkContent();
-    if (!o.autoplay.empty())
-        return refuse("--autoplay needs the game's screens, which this build does not have yet");
 
     std::optional<tc::script::Script> script;
     const std::string& scriptFile = !o.scriptFile.empty() ? o.scriptFile : o.replayFile;
