@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/autoplay/Autoplayer.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -29,6 +30,9 @@ protected:
     // the game held, else what went wrong.
     std::string play(uint32_t seed, double minutes);
     void writeReplay(uint32_t seed);
+    // Lets the autoplayer take over from wherever the child left the game; "" when it reaches
+    // its next milestone, else why not.
+    std::string autoplayTakesOver();
 
     std::mt19937 rng_;
     std::ostringstream script_;
@@ -184,6 +188,21 @@ std::string Monkey::play(uint32_t seed, double minutes) {
     return "";
 }
 
+std::string Monkey::autoplayTakesOver() {
+    tc::autoplay::Autoplayer::Options o;
+    o.sites = {"catch"};
+    std::ostringstream out, err;
+    tc::autoplay::Autoplayer player(director(), o, out, err);
+    double start = director().gameTime();
+    while (director().gameTime() < start + 900) {
+        auto status = player.beforeStep();
+        if (status == tc::autoplay::Autoplayer::Status::Stuck) return "stuck: " + err.str();
+        if (!out.str().empty() || status == tc::autoplay::Autoplayer::Status::Done) return "";
+        driver().step();
+    }
+    return "no milestone within 900 s of game time";
+}
+
 void Monkey::writeReplay(uint32_t seed) {
     std::string path = "monkey-seed-" + std::to_string(seed) + ".txt";
     std::ofstream out(path);
@@ -207,6 +226,8 @@ TEST_P(MonkeySeeds, TheGameHoldsUnderAChildsHands) {
     std::string failure = play(seed, monkeyMinutes());
     if (!failure.empty()) writeReplay(seed);
     EXPECT_EQ(failure, "") << "seed " << seed;
+    // However the child left it, the game can still be played on.
+    EXPECT_EQ(autoplayTakesOver(), "") << "seed " << seed << " on " << screenName();
     EXPECT_GE(seen_.size(), 3u) << "the child saw too little of the game";
     std::string screens;
     for (const auto& s : seen_) screens += " " + s;
