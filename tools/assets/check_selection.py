@@ -17,9 +17,10 @@ import argparse
 import json
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_outputs  # noqa: E402
 
 KNOCKS = [1.5 + 0.41 * k for k in range(8)]
 TOSSES = [4.78 + 0.5 * k for k in range(8)]
@@ -38,55 +39,13 @@ def problem(text):
 
 
 def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    if head[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{os.path.basename(path)} is not a PNG")
-    return struct.unpack(">II", head[16:24])
+    _, w, h, _, _ = check_outputs.png_info(path)
+    return w, h
 
 
 def read_png(path):
-    """Width, height and RGBA rows of an 8-bit RGBA PNG (what rsvg-convert writes for a
-    picture with transparency)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    pos, idat, head = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            head = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    w, h, depth, colour, _, _, interlace = head
-    if depth != 8 or colour != 6 or interlace:
-        raise ValueError("expected 8-bit RGBA, not interlaced")
-    raw = zlib.decompress(idat)
-    stride = w * 4
-    rows, prev = [], bytearray(stride)
-    for y in range(h):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - 4] if i >= 4 else 0
-            b = prev[i]
-            c = prev[i - 4] if i >= 4 else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return w, h, rows
+    """Width, height and RGBA rows of an 8-bit RGBA PNG (what rsvg-convert writes)."""
+    return check_outputs.png_rgba(path)
 
 
 def alpha(rows, x, y_up, h):

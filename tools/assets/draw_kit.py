@@ -17,23 +17,12 @@ from kit_boards import boards  # noqa: E402
 from kit_buttons import buttons  # noqa: E402
 from kit_misc import misc  # noqa: E402
 from kit_sites import sites  # noqa: E402
+import svgkit  # noqa: E402
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out = os.path.join(root, "assets", "src", "pictures")
-    os.makedirs(out, exist_ok=True)
     docs = buttons() + boards() + misc() + sites()
-    for doc in docs:
-        target = os.path.join(out, doc.name + ".svg")
-        content = doc.svg()
-        old = None
-        if os.path.exists(target):
-            with open(target, encoding="utf-8") as f:
-                old = f.read()
-        if old != content:  # leave unchanged files alone so the build stays incremental
-            with open(target, "w", encoding="utf-8") as f:
-                f.write(content)
+    out = svgkit.write_pictures(docs)
     print(f"draw_kit: {len(docs)} pictures in {out}")
 
 

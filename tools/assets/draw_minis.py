@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import minis_objects as ob  # noqa: E402
+import svgkit  # noqa: E402
 import minis_scenes as sc  # noqa: E402
 from svgkit import (CREAM, GREEN, GREEN_DARK, OUTLINE, WHITE, Doc, circle, group,  # noqa: E402
                     path)
@@ -79,20 +80,8 @@ def sort_pictures():
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out = os.path.join(root, "assets", "src", "pictures")
-    os.makedirs(out, exist_ok=True)
     docs = catch_pictures() + sort_pictures()
-    for doc in docs:
-        target = os.path.join(out, doc.name + ".svg")
-        content = doc.svg()
-        old = None
-        if os.path.exists(target):
-            with open(target, encoding="utf-8") as f:
-                old = f.read()
-        if old != content:  # leave unchanged files alone so the build stays incremental
-            with open(target, "w", encoding="utf-8") as f:
-                f.write(content)
+    out = svgkit.write_pictures(docs)
     print(f"draw_minis: {len(docs)} pictures in {out}")
 
 

@@ -14,17 +14,14 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from road_machines import machines  # noqa: E402
-from road_parts import write_if_changed  # noqa: E402
+import svgkit  # noqa: E402
 from road_scene import pictures  # noqa: E402
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out = os.path.join(root, "assets", "src", "pictures")
-    os.makedirs(out, exist_ok=True)
+    root = svgkit.source_root()
     docs = pictures()
-    for doc in docs:
-        write_if_changed(os.path.join(out, doc.name + ".svg"), doc.svg())
+    out = svgkit.write_pictures(docs)
     machines(root)
     print(f"draw_road: {len(docs)} pictures in {out}, 4 machines")
 

@@ -22,32 +22,22 @@ import loading_scene  # noqa: E402
 import loading_skeleton  # noqa: E402
 import selection_pieces  # noqa: E402
 import selection_scene  # noqa: E402
-
-
-def write_if_changed(target, content):
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    if os.path.exists(target):
-        with open(target, encoding="utf-8") as f:
-            if f.read() == content:
-                return False
-    with open(target, "w", encoding="utf-8") as f:
-        f.write(content)
-    return True
+import svgkit  # noqa: E402
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    root = svgkit.source_root()
     pictures = os.path.join(root, "assets", "src", "pictures")
     skeleton = os.path.join(root, "assets", "src", "skeletons", "loading_animation")
     docs = ([selection_scene.backdrop(), selection_scene.middle(), selection_scene.front()]
             + selection_pieces.pieces() + loading_scene.pictures())
     changed = 0
     for doc in docs:
-        changed += write_if_changed(os.path.join(pictures, doc.name + ".svg"), doc.svg())
+        changed += svgkit.write_if_changed(os.path.join(pictures, doc.name + ".svg"), doc.svg())
     parts = loading_parts.parts()
     for doc in parts:
-        changed += write_if_changed(os.path.join(skeleton, "parts", doc.name + ".svg"), doc.svg())
-    changed += write_if_changed(os.path.join(skeleton, "skeleton.py"), loading_skeleton.source())
+        changed += svgkit.write_if_changed(os.path.join(skeleton, "parts", doc.name + ".svg"), doc.svg())
+    changed += svgkit.write_if_changed(os.path.join(skeleton, "skeleton.py"), loading_skeleton.source())
     print(f"draw_selection: {len(docs)} pictures and {len(parts)} skeleton parts, "
           f"{changed} changed")
 

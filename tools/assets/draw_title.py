@@ -20,31 +20,21 @@ import builder_parts  # noqa: E402
 import builder_skeleton  # noqa: E402
 import title_art  # noqa: E402
 import title_scene  # noqa: E402
-
-
-def write_if_changed(target, content):
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    if os.path.exists(target):
-        with open(target, encoding="utf-8") as f:
-            if f.read() == content:
-                return False
-    with open(target, "w", encoding="utf-8") as f:
-        f.write(content)
-    return True
+import svgkit  # noqa: E402
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    root = svgkit.source_root()
     pictures = os.path.join(root, "assets", "src", "pictures")
     skeleton = os.path.join(root, "assets", "src", "skeletons", "builder_animation")
     changed = 0
     docs = title_scene.pictures() + title_art.pictures()
     for doc in docs:
-        changed += write_if_changed(os.path.join(pictures, doc.name + ".svg"), doc.svg())
+        changed += svgkit.write_if_changed(os.path.join(pictures, doc.name + ".svg"), doc.svg())
     parts = builder_parts.parts()
     for doc in parts:
-        changed += write_if_changed(os.path.join(skeleton, "parts", doc.name + ".svg"), doc.svg())
-    changed += write_if_changed(os.path.join(skeleton, "skeleton.py"), builder_skeleton.source())
+        changed += svgkit.write_if_changed(os.path.join(skeleton, "parts", doc.name + ".svg"), doc.svg())
+    changed += svgkit.write_if_changed(os.path.join(skeleton, "skeleton.py"), builder_skeleton.source())
     print(f"draw_title: {len(docs)} pictures and {len(parts)} builder parts, {changed} changed")
 
 

@@ -12,6 +12,7 @@ import math
 import os
 import pprint
 
+import svgkit
 from svgkit import OUTLINE, WHITE, circle, fmt, group, path, rect
 
 EYE_WHITE = "#ffffff"
@@ -199,11 +200,6 @@ def write_machine(root, name, header, root_at, bones, slots, parts, animations):
     write_if_changed(os.path.join(folder, "skeleton.py"), text)
 
 
-def write_if_changed(target, content):
-    old = None
-    if os.path.exists(target):
-        with open(target, encoding="utf-8") as f:
-            old = f.read()
-    if old != content:  # unchanged files stay untouched so the build stays incremental
-        with open(target, "w", encoding="utf-8") as f:
-            f.write(content)
+write_if_changed = svgkit.write_if_changed  # the draw scripts' one way of writing sources
+
+

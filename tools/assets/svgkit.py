@@ -8,6 +8,7 @@ converts them.
 """
 
 import math
+import os
 
 # The palette. Names are what the colour is for; STYLE.md lists the same values.
 OUTLINE = "#4a3a33"
@@ -174,3 +175,31 @@ class Doc:
         defs = "<defs>" + "".join(self.defs) + "</defs>\n" if self.defs else ""
         body = "\n".join(self.items)
         return head + defs + body + "\n</svg>\n"
+
+
+# ---- writing the sources ----
+
+def source_root():
+    """The repository's top folder (this file is in tools/assets/)."""
+    return os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def write_if_changed(target, content):
+    """Writes a source file unless it already holds exactly this, so the asset build (which
+    hashes its inputs) stays incremental. True when the file was written."""
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    if os.path.exists(target):
+        with open(target, encoding="utf-8") as f:
+            if f.read() == content:
+                return False
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(content)
+    return True
+
+
+def write_pictures(docs):
+    """Writes every picture document into assets/src/pictures; returns that folder."""
+    out = os.path.join(source_root(), "assets", "src", "pictures")
+    for doc in docs:
+        write_if_changed(os.path.join(out, doc.name + ".svg"), doc.svg())
+    return out
