@@ -4,7 +4,9 @@
 // pool. Run under the sanitizer preset, LeakSanitizer checks the heap at exit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -16,6 +18,14 @@
 
 namespace game::test {
 namespace {
+
+// The process's resident memory in KiB (Linux), for the report; 0 elsewhere.
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * 4;
+}
 
 size_t countNodes(tc::Node* n) {
     size_t total = 1;
@@ -67,6 +77,9 @@ protected:
         driver().advance(0.6);
         ASSERT_EQ(screenName(), "LevelSelect");
         driver().advance(1.0);  // the selection settles (tap effects, sparkles)
+        // The test's own records grow with every sound and host call; they are not the game's.
+        driver().audio().clearLog();
+        driver().host().calls.clear();
     }
 };
 
@@ -82,11 +95,16 @@ TEST_F(Soak, EveryRoundLeavesTheSameFootprint) {
     driver().advance(1.0);
     round();
     Footprint start = footprint();
+    long memoryAfterFirst = residentKiB();
     for (int r = 1; r < soakRounds(); ++r) {
         round();
         if (HasFatalFailure()) return;
         ASSERT_EQ(footprint(), start) << "after round " << r + 1;
     }
+    std::printf(
+        "soak: %d rounds, footprint %zu nodes, %zu textures; resident memory %ld KiB "
+        "after the first round, %ld KiB after the last\n",
+        soakRounds(), start.nodes, start.textures, memoryAfterFirst, residentKiB());
 }
 
 }  // namespace
