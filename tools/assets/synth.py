@@ -66,6 +66,30 @@ def noise_burst(seconds, decay, seed, lowpass=0.5, highpass=0.98):
     return out
 
 
+def noise_swell(seconds, seed, rise, fall, floor, brightness, highpass):
+    """Noise that swells up and away through a two-pole lowpass opening with the swell: the
+    body of whooshes and swishes. The swell rises over the fraction `rise` of the length and
+    dies away over the fraction `fall`; the lowpass goes from `floor` to `floor + brightness`
+    at the loudest point; a one-pole highpass (`highpass`, close to 1) keeps it free of rumble.
+    Seeded, so the same recipe always gives the same sound."""
+    n = int(seconds * RATE)
+    rng = random.Random(seed)
+    out = array.array("d", bytes(8 * n))
+    lp1 = lp2 = hp_in = hp_out = 0.0
+    for i in range(n):
+        t = i / n
+        swell = math.sin(math.pi * min(1.0, t / rise) / 2) ** 2 if t < rise else \
+            math.cos(math.pi * (t - rise) / fall / 2) ** 2
+        cutoff = floor + brightness * swell  # brighter at the loudest point, never sharp
+        x = rng.uniform(-1.0, 1.0)
+        lp1 += cutoff * (x - lp1)
+        lp2 += cutoff * (lp1 - lp2)  # two poles: a rounder, less hissy noise
+        hp_out = highpass * (hp_out + lp2 - hp_in)
+        hp_in = lp2
+        out[i] = hp_out * swell
+    return out
+
+
 def fade_edges(samples, fade_in=0.003, fade_out=0.02):
     n = len(samples)
     a, b = int(fade_in * RATE), int(fade_out * RATE)

@@ -5,9 +5,7 @@
   swish   each brick tossed away: a quick airy swish, shorter than the cues are apart (0.5 s)
 """
 
-import array
 import math
-import random
 
 import synth
 
@@ -42,22 +40,8 @@ def effect_knock():
 
 def effect_swish():
     """A quick swish, about 0.32 s: noise through a lowpass that opens fast and closes."""
-    seconds = 0.32
-    n = int(seconds * synth.RATE)
-    rng = random.Random(23)
-    out = array.array("d", bytes(8 * n))
-    lp1 = lp2 = hp_in = hp_out = 0.0
-    for i in range(n):
-        t = i / n
-        swell = math.sin(math.pi * min(1.0, t / 0.3) / 2) ** 2 if t < 0.3 else \
-            math.cos(math.pi * (t - 0.3) / 0.7 / 2) ** 2
-        cutoff = 0.03 + 0.2 * swell  # brighter at the loudest point, never sharp
-        x = rng.uniform(-1.0, 1.0)
-        lp1 += cutoff * (x - lp1)
-        lp2 += cutoff * (lp1 - lp2)
-        hp_out = 0.99 * (hp_out + lp2 - hp_in)
-        hp_in = lp2
-        out[i] = hp_out * swell
+    out = synth.noise_swell(0.32, seed=23, rise=0.3, fall=0.7, floor=0.03, brightness=0.2,
+                            highpass=0.99)
     return synth.fade_edges(out, 0.004, 0.03)
 
 
