@@ -11,10 +11,11 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/AdmobHelper.h"
 #include "game/app/Globals.h"
+#include "game/app/Screens.h"
 #include "game/app/Settings.h"
 #include "game/common/Design.h"
 #include "game/common/Effects.h"
-#include "game/menus/Screens.h"
+#include "game/common/Handshake.h"
 
 using namespace tc;
 
@@ -50,9 +51,7 @@ Scene* LevelSelect::createScene() {
 }
 
 LevelSelect* LevelSelect::create() {
-    LevelSelect* screen = adopt(std::unique_ptr<LevelSelect>(new LevelSelect()));
-    screen->init();
-    return screen;
+    return make<LevelSelect>();
 }
 
 void LevelSelect::init() {
@@ -60,8 +59,7 @@ void LevelSelect::init() {
         AdmobHelper::hideAd();
         AdmobHelper::loadAdmob();
     }
-    indexScene = 1;
-    initTouchGate();
+    indexScene = handshake::kInPlay;
     landscape = Layer::create();
     addChild(landscape);
     addBackdrops();

@@ -21,6 +21,7 @@ public:
     static constexpr double kSeconds = 8.0;
 
 protected:
+    friend class GameScreen;
     LoadingScreen() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override { storeTouch(touches); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/common/GameScreen.h"
+#include "game/common/Handshake.h"
 
 namespace tc {
 class MenuItemImage;
@@ -41,9 +42,10 @@ public:
     void onBackKey();
 
     // The tag of an alert popup open on this screen.
-    static constexpr int kAlertTag = 1002;
+    static constexpr int kAlertTag = handshake::kTitleAlertTag;
 
 protected:
+    friend class GameScreen;
     MainScreen() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;

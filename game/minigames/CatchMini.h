@@ -64,6 +64,7 @@ public:
     void update(float dt) override;
 
 protected:
+    friend class GameScreen;
     CatchMini() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;

@@ -73,6 +73,7 @@ public:
     void tick();
 
 protected:
+    friend class GameScreen;
     SortingMini() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;

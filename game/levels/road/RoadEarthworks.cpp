@@ -8,19 +8,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/common/Design.h"
 #include "game/common/Effects.h"
+#include "game/common/LevelKit.h"
 #include "game/levels/road/MakingRode.h"
-#include "game/levels/road/RoadActions.h"
 
 using namespace tc;
-using namespace road;
-
-namespace {
-
-void playOnce(const char* file) {
-    Director::get()->audio().playEffect(file);
-}
-
-}  // namespace
+using namespace kit;
 
 // ---- stage 1: the truck drives in and parks at the excavator ----
 

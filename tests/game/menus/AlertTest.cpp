@@ -6,8 +6,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/app/Settings.h"
-#include "game/menus/Alerts.h"
-#include "game/menus/RingAlertExtra.h"
+#include "game/common/Alerts.h"
+#include "game/common/RingAlertExtra.h"
 #include "support/GameTestSupport.h"
 
 namespace game::test {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/scene/ProgressTimer.h"
-#include "game/menus/Screens.h"
+#include "game/app/Screens.h"
 #include "game/panel/SettingPanel.h"
 #include "levels/road/RoadLevelFixture.h"
 

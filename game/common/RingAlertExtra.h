@@ -31,6 +31,7 @@ public:
     void someDelayToSet();
 
 protected:
+    friend class GameScreen;
     RingAlertExtra() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;
