@@ -172,6 +172,15 @@ protected:
             EXPECT_NEAR(l->dragHand->getPositionY(), hint.y, 10 + 1e-3);
             EXPECT_NEAR(l->dragHand->getPositionX(), hint.x, 1e-3);
         }
+        // The player taps the truck as soon as it may be tapped, while the camera is still on
+        // its way; the next camera move still ends exactly at its own target.
+        struct CameraStop {
+            size_t stage;
+            float x;
+        };
+        for (CameraStop c : {CameraStop{2, -540}, CameraStop{7, -1040}, CameraStop{12, -1640},
+                             CameraStop{16, -1140}})
+            if (stage == c.stage) EXPECT_NEAR(l->worldLayer->getPositionX(), c.x * scaleX, 1e-2);
         if (stage == kBeforePaint) {
             EXPECT_FALSE(l->roadBar1->isVisible());
             EXPECT_FALSE(l->roadBar2->isVisible());
