@@ -1,7 +1,7 @@
 // Command line parsing; see Options.h.
 #include "app/Options.h"
 
-#include "app/autoplay/Autoplayer.h"
+#include "testkit/autoplay/Autoplayer.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -8,16 +8,16 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Content.h"
 #include "app/GameEntry.h"
-#include "app/autoplay/Autoplayer.h"
-#include "app/script/InputRecorder.h"
-#include "app/script/ScriptRunner.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/sdl/SdlTextureLoader.h"
+#include "testkit/Content.h"
+#include "testkit/autoplay/Autoplayer.h"
+#include "testkit/script/InputRecorder.h"
+#include "testkit/script/ScriptRunner.h"
 #ifdef TINYCREW_HAVE_DESKTOP_HOST
 #include "platform/host/desktop/DesktopHostBridge.h"
 #endif

@@ -6,16 +6,16 @@
 #include <sstream>
 
 #include "PlatformTestSupport.h"
-#include "app/script/InputRecorder.h"
-#include "app/script/Script.h"
-#include "app/script/ScriptRunner.h"
-#include "app/script/StateDump.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "testkit/script/InputRecorder.h"
+#include "testkit/script/Script.h"
+#include "testkit/script/ScriptRunner.h"
+#include "testkit/script/StateDump.h"
 
 namespace tc::test {
 namespace {

@@ -1,5 +1,5 @@
 // The script format; see Script.h.
-#include "app/script/Script.h"
+#include "testkit/script/Script.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // State dumps; see StateDump.h.
-#include "app/script/StateDump.h"
+#include "testkit/script/StateDump.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
