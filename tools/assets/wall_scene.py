@@ -164,7 +164,9 @@ def covering(name, left, fill, dark, note, seed, streaks):
     y0 = up(doc, WALL_TOP)
     h = WALL_TOP - WALL_BASE
     rng = random.Random(seed)
-    items = [rect(x0, y0, x1 - x0, h, 4, fill=fill, stroke=OUTLINE, stroke_width=2 * EDGE + 2,
+    # Square corners under a round join: the outline's corners round off a little wider than
+    # the wall's own, so they hide them.
+    items = [rect(x0, y0, x1 - x0, h, fill=fill, stroke=OUTLINE, stroke_width=2 * EDGE + 2,
                   stroke_linejoin="round")]
     items += streaks(doc, x0, x1, y0, h, rng, dark)
     items.append(rect(x0 + 10, y0 + 7, x1 - x0 - 20, 9, 4.5, fill=WHITE, opacity=0.3))
