@@ -21,7 +21,7 @@ y up from its bottom edge.
 | wall_cement_splash1 / splash3             | 92 x 84 / 104 x 80 | the splash points | min | on the wall |
 | wall_cement (tub)                         | 190 x 120  | (670, 226)   | min      | foot y 166, heap top y 278 |
 | wall_sand                                 | 220 x 120  | (227, 92)    | min      | top y 152, under the pile's foot |
-| wall_cart2 (mirrored)                     | 230 x 150  | (43, 278)    | min      | wheel foot y 205 |
+| wall_cart2 (mirrored)                     | 230 x 160  | (43, 278)    | min      | wheel foot y 205 |
 | grid                                      | 552 x 134  | (509, 169)   | min      | sockets at (92 + 92 k, 67), k = 0..4 |
 | color_thumb1..5                           | 80 x 80    | on the sockets | -      | 12 px of board between tins |
 | wall_roller_color1..5                     | 170 x 220  | (512, 231)   | min      | the roll fills the top-left corner (ROLL) |
@@ -53,7 +53,7 @@ SIZES = {
     "wall_cement_splash3": (104, 80),
     "wall_cement": (190, 120),
     "wall_sand": (220, 120),
-    "wall_cart2": (230, 150),
+    "wall_cart2": (230, 160),
     "grid": (wall_props.GRID_W, wall_props.GRID_H),
     **{f"color_thumb{k}": (wall_props.THUMB, wall_props.THUMB) for k in range(1, 6)},
     **{f"wall_roller_color{k}": (wall_props.ROLLER_W, wall_props.ROLLER_H) for k in range(1, 6)},

@@ -116,28 +116,29 @@ def load():
 
 
 def splash(name, w, h, seed, note):
+    """A lump of mortar flattened on the wall: an uneven round splat, a drip running down and a
+    few drops thrown off round it."""
     doc = Doc(name, w, h, note)
     rng = random.Random(seed)
-    cx, cy = w / 2, h / 2
+    cx, cy = w / 2, h / 2 - 2
+    lobes = 9
     pts = []
-    for i in range(14):
-        a = 2 * math.pi * i / 14
-        r = (0.30 + (0.12 if i % 2 else 0.0) + rng.uniform(-0.03, 0.04)) * min(w, h)
+    for i in range(lobes):
+        a = 2 * math.pi * (i + rng.uniform(-0.2, 0.2)) / lobes
+        r = rng.uniform(0.27, 0.38) * min(w, h)
         pts.append((cx + r * math.cos(a) * w / h, cy + r * math.sin(a)))
     d = f"M{(pts[-1][0] + pts[0][0]) / 2:.1f},{(pts[-1][1] + pts[0][1]) / 2:.1f} "
     for p0, p1 in zip(pts, pts[1:] + pts[:1]):
         d += f"Q{p0[0]:.1f},{p0[1]:.1f} {(p0[0] + p1[0]) / 2:.1f},{(p0[1] + p1[1]) / 2:.1f} "
+    drip_x = cx + rng.uniform(-10, 6)
     blobs = [path(d + "Z", fill=MORTAR_GREY),
-             rect(cx + rng.uniform(-6, 4), cy + 10, 12, h * 0.36, 6, fill=MORTAR_GREY)]
-    drops = []
-    for a in (0.3, 1.9, 3.6, 5.0):
-        r = 0.47 * min(w, h)
-        drops.append(circle(cx + r * math.cos(a) * w / h, cy + r * math.sin(a),
-                            rng.uniform(4, 6.5), fill=MORTAR_GREY))
-    doc.add(outlined(blobs, 3.5), *[outlined([d_], 3) for d_ in drops],
-            ellipse(cx - w * 0.1, cy - h * 0.12, w * 0.16, h * 0.07, fill=WHITE, opacity=0.4),
-            circle(cx + w * 0.12, cy + h * 0.05, 3, fill=MORTAR_SHADE),
-            circle(cx - w * 0.15, cy + h * 0.1, 2.5, fill=MORTAR_SHADE))
+             rect(drip_x, cy, 11, h * 0.42, 5.5, fill=MORTAR_GREY)]
+    drops = [circle(cx + 0.45 * w * math.cos(a), cy + 0.4 * h * math.sin(a), r, fill=MORTAR_GREY)
+             for a, r in ((-0.5, 5), (3.5, 4), (2.6, 3.5), (-2.3, 4.5))]
+    doc.add(outlined(blobs, 3.5), *[outlined([drop], 3) for drop in drops],
+            ellipse(cx - w * 0.1, cy - h * 0.13, w * 0.15, h * 0.07, fill=WHITE, opacity=0.4),
+            circle(cx + w * 0.13, cy + h * 0.04, 3, fill=MORTAR_SHADE),
+            circle(cx - w * 0.16, cy + h * 0.1, 2.5, fill=MORTAR_SHADE))
     return doc
 
 
@@ -187,14 +188,14 @@ def sand():
 
 
 def cart():
-    doc = Doc("wall_cart2", 230, 150,
+    doc = Doc("wall_cart2", 230, 160,
               "A wheelbarrow of bricks, wheel on the left; the game mirrors it at (43, 278) "
               "(min scale), so the wheel faces the site and the handles leave the screen. The "
               "wheel stands on the ground at y 205.")
     u = doc.up
     bricks = []
-    for i, (x, y, a) in enumerate([(66, 104, -6), (116, 108, 4), (164, 104, -3), (92, 128, 5),
-                                   (140, 130, -4)]):
+    for i, (x, y, a) in enumerate([(66, 124, -6), (116, 127, 4), (164, 123, -3), (92, 145, 5),
+                                   (140, 146, -4)]):
         bricks.append(group([rect(x - 26, u(y) - 11, 52, 22, 5, fill=RED if i % 2 else
                                    "#e8634a", stroke=OUTLINE, stroke_width=3),
                              rect(x - 20, u(y) - 8, 40, 4, 2, fill=WHITE, opacity=0.3)],
@@ -248,17 +249,19 @@ def thumb(k):
     fill, dark = PAINTS[k - 1]
     doc = Doc(f"color_thumb{k}", THUMB, THUMB, f"Paint tin of colour {k}, on the colour board "
               f"at {THUMBS[k - 1]}.")
-    tin = [rect(14, 24, 52, 48, 10, fill=fill)]
-    doc.add(outlined(tin, 4),
-            rect(14, 50, 52, 14, 4, fill=WHITE, opacity=0.85, stroke=OUTLINE, stroke_width=2.5),
-            circle(40, 57, 4.5, fill=fill, stroke=OUTLINE, stroke_width=2),
-            ellipse(40, 24, 28, 9, fill=GREY, stroke=OUTLINE, stroke_width=4),
-            ellipse(40, 23, 21, 5.5, fill=fill, stroke=dark, stroke_width=2),
-            path("M24,26 Q26,36 22,44 Q20,50 26,50 Q30,48 28,40 Q28,33 32,28 Z", fill=fill,
-                 stroke=OUTLINE, stroke_width=2.5, stroke_linejoin="round"),
-            rect(20, 30, 7, 16, 3.5, fill=WHITE, opacity=0.35),
-            path("M20,18 Q40,4 60,18", fill="none", stroke=GREY_DARK, stroke_width=3.5,
-                 stroke_linecap="round"))
+    tin = [
+        outlined([rect(14, 24, 52, 48, 10, fill=fill)], 4),
+        rect(14, 50, 52, 14, 4, fill=WHITE, opacity=0.85, stroke=OUTLINE, stroke_width=2.5),
+        circle(40, 57, 4.5, fill=fill, stroke=OUTLINE, stroke_width=2),
+        ellipse(40, 24, 28, 9, fill=GREY, stroke=OUTLINE, stroke_width=4),
+        ellipse(40, 23, 21, 5.5, fill=fill, stroke=dark, stroke_width=2),
+        path("M24,26 Q26,36 22,44 Q20,50 26,50 Q30,48 28,40 Q28,33 32,28 Z", fill=fill,
+             stroke=OUTLINE, stroke_width=2.5, stroke_linejoin="round"),
+        rect(20, 30, 7, 16, 3.5, fill=WHITE, opacity=0.35),
+        path("M20,18 Q40,4 60,18", fill="none", stroke=GREY_DARK, stroke_width=3.5,
+             stroke_linecap="round")]
+    # A little larger than its 52 x 48 body, so the tin fills its socket.
+    doc.add(group(tin, transform="translate(40 40) scale(1.18) translate(-40 -41)"))
     return doc
 
 
