@@ -123,9 +123,10 @@ void WallBuild::throwRight() {
 void WallBuild::throwLeft() {
     dragging = false;
     playOnce("cement_splash1.mp3");
-    // The gate closes for the throw itself too: a finger that took the trowel again during the
-    // swing would throw the same lump twice and count one more lump than there are marks.
-    TouchOff(static_cast<float>(3 * kThrowStepSeconds));
+    // The gate closes for the swing too, and stays closed until 0.6 s after the lump lands: a
+    // finger that took the trowel again during the swing would throw the same lump twice. One
+    // timed gate for both, so that the end of one cannot open the other.
+    TouchOff(static_cast<float>(3 * kThrowStepSeconds) + kReturnGate);
     int mark = leftThrows;
     applier->runAction(chain(
         moveTo(kThrowStepSeconds, leftThrowPoints[mark]), rotateTo(kThrowStepSeconds, kThrowTilt),
@@ -133,7 +134,6 @@ void WallBuild::throwLeft() {
 }
 
 void WallBuild::leftLumpLanded(int mark) {
-    TouchOff(kReturnGate);
     applierLoad->setVisible(false);
     leftSplashes[mark]->setVisible(true);
     leftSplashes[mark]->setOpacity(kLanded);
