@@ -20,9 +20,18 @@
 namespace game::test {
 namespace {
 
-const std::set<std::string> kScreens = {"MainScreen",       "LevelSelect", "LoadingScreen",
-                                        "MakingRode",       "CatchMini",   "SortingMini",
-                                        "PlaceholderScreen"};
+// clang-format off
+const std::set<std::string> kScreens = {
+    "MainScreen",
+    "LevelSelect",
+    "LoadingScreen",
+    "MakingRode",
+    "WallBuild",
+    "CatchMini",
+    "SortingMini",
+    "PlaceholderScreen",
+};
+// clang-format on
 
 class Monkey : public GameTest {
 protected:

@@ -17,7 +17,6 @@
 #include "game/levels/wall/WallBuild.h"
 #include "game/levels/wall/WallLayout.h"
 #include "game/panel/SettingPanel.h"
-#include "support/EngineTestSupport.h"
 #include "support/GameTestSupport.h"
 
 // What the tests read of the level; everything else goes through touches and the node tree.
@@ -56,46 +55,14 @@ struct WallBuildTestAccess {
 
 namespace game::test {
 
-// The level's pictures at the sizes of the real content.
-struct WallPicture {
-    const char* name;
-    int width, height;
-};
-// clang-format off
-constexpr WallPicture kWallPictures[] = {
-    {"wall2_bg.png", 1024, 768},           {"Indication_Hand.png", 120, 144},
-    {"wall2_right6.png", 1024, 644},       {"wall2_cement1_1.png", 1024, 644},
-    {"wall2_cement1_2.png", 1024, 644},    {"wall1_right_brick.png", 86, 38},
-    {"wall2_left_brick_indi.png", 88, 38}, {"wall_cement_applier1.png", 200, 130},
-    {"wall_cement_applier2.png", 72, 42},  {"wall_cement_splash1.png", 92, 84},
-    {"wall_cement_splash3.png", 104, 80},  {"wall_cement.png", 190, 120},
-    {"wall_sand.png", 220, 120},           {"wall_cart2.png", 230, 150},
-    {"grid.png", 552, 134},                {"starSuccess.plist", 0, 0},
-};
-// clang-format on
-
 class WallLevel : public GameTest {
 protected:
     static constexpr double kStep = tc::Director::kStepSeconds;
     // The pile's touch point, below the hint.
     static constexpr wall::Point kPile = {348, 290};
 
-    explicit WallLevel(tc::Size view = {1024, 768}) : GameTest(view) {
-        auto write = [this](const std::string& name, int w, int h) {
-            tc::test::writePngHeader(contentDir_ + "/" + name, w, h);
-        };
-        for (const WallPicture& p : kWallPictures)
-            if (p.width > 0) write(p.name, p.width, p.height);
-        for (int i = 1; i <= 10; ++i) write("wall_brick_" + std::to_string(i) + ".png", 380, 160);
-        for (int i = 1; i <= 8; ++i) write("wall2_left" + std::to_string(i) + ".png", 1024, 644);
-        for (int i = 1; i <= 5; ++i) {
-            std::string n = std::to_string(i);
-            write("color_thumb" + n + ".png", 80, 80);
-            write("wall_roller_color" + n + ".png", 170, 220);
-            write("wall2_color" + n + "_1.png", 1024, 644);
-            write("wall2_color" + n + "_2.png", 1024, 644);
-        }
-    }
+    // The game test's content has the level's pictures at the real sizes.
+    explicit WallLevel(tc::Size view = {1024, 768}) : GameTest(view) {}
     void SetUp() override {
         computeScaleFactors(view_.width, view_.height);
         indexScene = 1;
