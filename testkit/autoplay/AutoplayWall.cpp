@@ -4,8 +4,8 @@
 // rubbed over the grey splashes until they are gone, and the roller, whose roll is on its
 // top-left corner, is rubbed with that corner over the places where the splashes were. With no
 // hint, a board of paint tins asks for a tap on one of them (a seeded choice).
+#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
 
 #include "engine/base/Random.h"
@@ -61,8 +61,12 @@ void Autoplayer::playWall() {
         wall_ = {};
         wall_.scene = director_.getRunningScene();
     }
-    for (const Thing& t : sight_.things())
-        if (isSplash(t)) wall_.splashes[t.node] = t.centre();
+    for (const Thing& t : sight_.things()) {
+        if (!isSplash(t)) continue;
+        auto seen = std::find_if(wall_.splashes.begin(), wall_.splashes.end(),
+                                 [&](const auto& s) { return s.first == t.node; });
+        if (seen == wall_.splashes.end()) wall_.splashes.emplace_back(t.node, t.centre());
+    }
     if (wall_.mode != WallPlay::None) {
         continueWallGesture();
         return;
@@ -162,9 +166,7 @@ void Autoplayer::rubWallRoller() {
     Vec2 corner{roller->box.minX(), roller->box.maxY()};
     Vec2 grip = finger_.at() - corner;
     size_t n = static_cast<size_t>(wall_.moves / kStrokesPerSpot) % wall_.splashes.size();
-    auto spot = wall_.splashes.begin();
-    std::advance(spot, static_cast<long>(n));
-    finger_.move(stroke(spot->second, wall_.moves) + grip);
+    finger_.move(stroke(wall_.splashes[n].second, wall_.moves) + grip);
 }
 
 }  // namespace tc::autoplay

@@ -157,7 +157,8 @@ private:
         Vec2 from, spot;
         int moves = 0;
         bool throwing = false;
-        std::map<const Node*, Vec2> splashes;
+        // In the order first seen (the drawing order), so that every run rubs alike.
+        std::vector<std::pair<const Node*, Vec2>> splashes;
         bool seeded = false;
         std::minstd_rand rng;
     } wall_;

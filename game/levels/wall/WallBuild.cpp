@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/common/Design.h"
@@ -54,6 +55,11 @@ void WallBuild::init() {
     hintHand->setVisible(false);
     addChild(hintHand, kHandZ);
     addSprites();
+    // A sparkle that never shows keeps the sparkle's picture loaded, so the first half done
+    // does not read it from disk in the middle of the play.
+    ParticleSystem* spareSparkle = stoppedEmitter("starSuccess.plist", {});
+    spareSparkle->setVisible(false);
+    addChild(spareSparkle);
 }
 
 Sprite* WallBuild::stretched(const char* file, float x, float y, int z) {

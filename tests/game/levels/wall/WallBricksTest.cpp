@@ -38,7 +38,8 @@ TEST_F(WallLevel, StartsWithTheRightHalfStandingAndTheFirstHintHalfASecondLater)
     EXPECT_LT(index(l.pile(1)), index(l.pile(0)));
     EXPECT_LT(index(l.cementLeft()), index(l.cart()));
     EXPECT_LT(index(l.paintLeft()), index(l.roller()));
-    EXPECT_EQ(kids.back(), l.roller());
+    // The roller is the last picture; only the hidden spare sparkle comes after it.
+    EXPECT_EQ(kids[kids.size() - 2], l.roller());
 
     runUntil(start_ + 0.5 - kStep);
     EXPECT_FALSE(handShown());
