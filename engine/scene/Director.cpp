@@ -210,7 +210,8 @@ void Director::step() {
 void Director::drawTree(Node* root, uint8_t blackOverlay) {
     Renderer* r = services_.renderer;
     collectDrawOrder(root, false, drawList_, drawDeferred_);
-    for (const DrawOrderEntry& e : drawList_) e.node->draw(*r, e.world);
+    for (const DrawOrderEntry& e : drawList_)
+        if (e.world.isInvertible()) e.node->draw(*r, e.world);  // a collapsed node covers nothing
     if (blackOverlay == 0) return;
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     Color4B black{0, 0, 0, blackOverlay};
