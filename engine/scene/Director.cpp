@@ -192,9 +192,13 @@ void Director::deliverInput() {
 
 void Director::step() {
     // Handed-over work runs even while the frame loop is stopped (the host may end the game
-    // while it is in the background).
+    // while it is in the background), and what it stored is made durable at once: the system
+    // may end a process in the background without a word.
     runMainThreadCalls();
-    if (!animating_ || ended_) return;
+    if (!animating_ || ended_) {
+        store_->flush();
+        return;
+    }
     ++steps_;
     deliverInput();
     if (!paused_) {
