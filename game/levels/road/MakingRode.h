@@ -128,6 +128,11 @@ public:
     // The design-to-pixel mappings: right-anchored (R) and mid-anchored (M) x, plain y.
     tc::Vec2 rightAnchored(float x, float y) const;
     tc::Vec2 midAnchored(float x, float y) const;
+    // A plain hint beside a machine whose holder stands at the plain point `holderAt`: the hint
+    // keeps its offset from the holder at the holder's own scale. Plain positions stretch with
+    // `scaleX` while a machine drawn at `minscale` does not, so on a screen wider than 4:3 the
+    // plain hint itself would stand beside the machine. On 4:3 it is the plain hint.
+    tc::Vec2 besideHolder(const tc::Sprite* holder, tc::Vec2 holderAt, tc::Vec2 hint) const;
     // The drop zone of the asphalt bucket, in world pixels.
     tc::Rect dropZone() const;
 
