@@ -41,6 +41,7 @@ public:
     static constexpr float kTiltRightLimit = 200;
 
 protected:
+    friend class GameScreen;
     LevelSelect() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;

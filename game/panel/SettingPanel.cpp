@@ -10,10 +10,10 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/AdmobHelper.h"
 #include "game/app/Globals.h"
+#include "game/app/Screens.h"
 #include "game/app/Settings.h"
+#include "game/common/Alerts.h"
 #include "game/common/Design.h"
-#include "game/menus/Alerts.h"
-#include "game/menus/Screens.h"
 
 using namespace tc;
 
@@ -30,13 +30,28 @@ void click() {
 }  // namespace
 
 SettingPanel* SettingPanel::create() {
-    SettingPanel* panel = adopt(std::unique_ptr<SettingPanel>(new SettingPanel()));
-    panel->init();
+    return make<SettingPanel>();
+}
+
+// The panel's half of the screens' kit: where a level or mini game lays the panel.
+SettingPanel* GameScreen::installPanel(bool miniGame) {
+    SettingPanel* panel = SettingPanel::create();
+    addChild(panel, 50);
+    if (miniGame) panel->PushBtnshow();
     return panel;
 }
 
+void SettingPanel::onEnter() {
+    GameScreen::onEnter();
+    Setting = this;
+}
+
+void SettingPanel::onExit() {
+    if (Setting == this) Setting = nullptr;
+    GameScreen::onExit();
+}
+
 void SettingPanel::init() {
-    initTouchGate();
     addMenuItem();
     SoundChecking();
     Director::get()->eventDispatcher().addKeyboardListener(this)->onKeyReleased = [this](KeyCode) {
@@ -192,6 +207,6 @@ void SettingPanel::onBackKey() {
     if (alertOpen() || !panelMenu->isEnabled()) return;
     click();
     TouchStatus(false);
-    AlertIndexEx = 51;
+    AlertIndexEx = handshake::kExitQuestion;
     addAlertPopup(this, 101, kAlertTag);
 }

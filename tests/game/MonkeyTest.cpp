@@ -10,12 +10,12 @@
 #include <set>
 #include <sstream>
 
-#include "app/autoplay/Autoplayer.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GameApplication.h"
 #include "support/GameTestSupport.h"
+#include "testkit/autoplay/Autoplayer.h"
 
 namespace game::test {
 namespace {

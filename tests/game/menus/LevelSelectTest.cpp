@@ -2,6 +2,7 @@
 // tilt limits, the lights, and the ways out (home through the loading screen, Back directly).
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -60,6 +61,28 @@ TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
         driver().advance(1.0 + 0.5);
         EXPECT_EQ(placeTitle(), c.place);
     }
+}
+
+TEST_F(SiteSelection, ButtonsLightsAndTheSiteTapSparkleKeepTheirZOrders) {
+    struct Case {
+        const char* button;
+        int buttonZ, lightZ;
+    };
+    const Case cases[] = {{"road", 0, 0}, {"wall", 0, 0}, {"bridge", 5, 5}, {"building", 0, 5}};
+    LevelSelect* s = screen();
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].button);
+        EXPECT_EQ(s->siteButtons[i]->getLocalZOrder(), cases[i].buttonZ);
+        EXPECT_EQ(s->siteLights[i]->getLocalZOrder(), cases[i].lightZ);
+    }
+    director().pause();  // the test content has no sparkle file: keep its empty emitter a step
+    tapDesign(819, 201);
+    tc::Node* sparkle = nullptr;
+    for (tc::Node* n : s->landscape->getChildren())
+        if (dynamic_cast<tc::ParticleSystem*>(n)) sparkle = n;
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->getLocalZOrder(), 0);
+    EXPECT_EQ(sparkle->getPosition(), s->siteButtons[3]->getPosition());
 }
 
 TEST_F(SiteSelection, ZoomGrowsTowardsTheTapAndBlocksInputMeanwhile) {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/autoplay/Autoplayer.h"
+#include "testkit/autoplay/Autoplayer.h"
 
 namespace tc::autoplay {
 

@@ -1,6 +1,7 @@
 // The script format; see Script.h.
-#include "app/script/Script.h"
+#include "testkit/script/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -117,7 +118,6 @@ bool parseTouches(Reader& r, Command& c) {
 }
 
 bool parseExpectNode(Reader& r, Command& c) {
-    c.op = Op::ExpectNode;
     if (!r.target(c.target)) return false;
     if (c.target.picture.empty()) return r.fail("expect needs an @picture");
     if (!r.word(c.name, "visible, hidden, opacity or at")) return false;
@@ -147,123 +147,168 @@ bool parseExpectNode(Reader& r, Command& c) {
     return r.fail("unknown check \"" + c.name + "\" (visible, hidden, opacity, at)");
 }
 
+// One kind of line: its first word, the operation it becomes (the parser may refine it), the
+// usage and help lines of the script reference, and the parser of the words that follow.
+using WordsParser = bool (*)(Reader& r, Command& c);
+
+struct Verb {
+    const char* name;
+    Op op;
+    const char* usage;
+    const char* help;
+    WordsParser parse;
+};
+
+bool parseTarget(Reader& r, Command& c) {
+    return r.target(c.target) && r.end();
+}
+
+bool parseNothing(Reader& r, Command&) {
+    return r.end();
+}
+
+bool parseName(Reader& r, Command& c, const char* what) {
+    return r.word(c.name, what) && r.end();
+}
+
+bool parseFileName(Reader& r, Command& c) {
+    if (!r.word(c.name, "file name")) return false;
+    if (!plainFileName(c.name))
+        return r.fail("\"" + c.name + "\" must be a plain file name (no folders)");
+    return r.end();
+}
+
+bool parseWait(Reader& r, Command& c) {
+    if (!r.num(c.seconds, "seconds")) return false;
+    if (c.seconds < 0 || c.seconds > 1e6) return r.fail("wait needs 0 or more seconds");
+    return r.end();
+}
+
+bool parseDrag(Reader& r, Command& c) {
+    double x = 0, y = 0;
+    if (!r.target(c.target) || !r.num(x, "x") || !r.num(y, "y")) return false;
+    c.to = {static_cast<float>(x), static_cast<float>(y)};
+    c.toPixels = r.accept("px");
+    if (!r.num(c.seconds, "seconds")) return false;
+    if (c.seconds < 0 || c.seconds > 1e4) return r.fail("drag needs 0 or more seconds");
+    return r.end();
+}
+
+bool parseKey(Reader& r, Command& c) {
+    std::string k;
+    if (!r.word(k, "key name")) return false;
+    if (k != "back") return r.fail("unknown key \"" + k + "\" (back)");
+    if (r.accept("press"))
+        c.op = Op::KeyPress;
+    else if (r.accept("release"))
+        c.op = Op::KeyRelease;
+    return r.end();
+}
+
+bool parseTilt(Reader& r, Command& c) {
+    if (!r.num(c.tilt[0], "x")) return false;
+    for (int i = 1; i < 3 && !r.done(); ++i)
+        if (!r.num(c.tilt[i], i == 1 ? "y" : "z")) return false;
+    return r.end();
+}
+
+bool parseExpectMusic(Reader& r, Command& c) {
+    if (!r.word(c.name, "playing, stopped or paused")) return false;
+    if (c.name != "playing" && c.name != "stopped" && c.name != "paused")
+        return r.fail("music is playing, stopped or paused, not \"" + c.name + "\"");
+    return r.end();
+}
+
+bool parseExpectStore(Reader& r, Command& c) {
+    c.args.resize(1);
+    return r.word(c.name, "key") && r.word(c.args[0], "value") && r.end();
+}
+
+bool parseExpectHost(Reader& r, Command& c) {
+    if (!r.word(c.name, "host call")) return false;
+    std::string a;
+    while (!r.done()) {
+        r.word(a, "argument");
+        c.args.push_back(a);
+    }
+    return true;
+}
+
+bool parseExpectText(Reader& r, Command& c) {
+    if (!r.word(c.name, "text")) return false;
+    std::string state = "visible";
+    if (!r.done()) r.word(state, "visible or hidden");
+    if (state != "visible" && state != "hidden")
+        return r.fail("text is visible or hidden, not \"" + state + "\"");
+    c.args = {state};
+    return r.end();
+}
+
+// What `expect` checks, by its second word; "@" stands for any @picture.
+constexpr Verb kExpectations[] = {
+    {"@", Op::ExpectNode, "expect @PICTURE visible|hidden|opacity N|at X Y [±T]",
+     "its node (at: the anchor, in design units)", parseExpectNode},
+    {"scene", Op::ExpectScene, "expect scene CLASS", "the running screen's class",
+     [](Reader& r, Command& c) { return parseName(r, c, "scene class"); }},
+    {"sound", Op::ExpectSound, "expect sound \"FILE\"", "played since the last expect sound",
+     [](Reader& r, Command& c) { return parseName(r, c, "sound file"); }},
+    {"music", Op::ExpectMusic, "expect music playing|stopped|paused", "the music track",
+     parseExpectMusic},
+    {"store", Op::ExpectStore, "expect store KEY VALUE", "a value in the key-value store",
+     parseExpectStore},
+    {"host", Op::ExpectHost, "expect host CALL [\"ARG\" ...]", "called since the last expect host",
+     parseExpectHost},
+    {"text", Op::ExpectText, "expect text \"TEXT\" [visible|hidden]",
+     "a label showing exactly that text", parseExpectText},
+    {"link", Op::ExpectLink, "expect link \"URL\"", "opened since the last expect link",
+     [](Reader& r, Command& c) { return parseName(r, c, "link"); }},
+};
+
 bool parseExpect(Reader& r, Command& c) {
     const std::string* w = r.peek();
     if (!w) return r.fail("expect what?");
-    if (!w->empty() && (*w)[0] == '@') return parseExpectNode(r, c);
-    std::string kind;
-    r.word(kind, "kind");
-    if (kind == "scene") {
-        c.op = Op::ExpectScene;
-        return r.word(c.name, "scene class") && r.end();
-    }
-    if (kind == "sound") {
-        c.op = Op::ExpectSound;
-        return r.word(c.name, "sound file") && r.end();
-    }
-    if (kind == "link") {
-        c.op = Op::ExpectLink;
-        return r.word(c.name, "link") && r.end();
-    }
-    if (kind == "music") {
-        c.op = Op::ExpectMusic;
-        if (!r.word(c.name, "playing, stopped or paused")) return false;
-        if (c.name != "playing" && c.name != "stopped" && c.name != "paused")
-            return r.fail("music is playing, stopped or paused, not \"" + c.name + "\"");
-        return r.end();
-    }
-    if (kind == "store") {
-        c.op = Op::ExpectStore;
-        c.args.resize(1);
-        return r.word(c.name, "key") && r.word(c.args[0], "value") && r.end();
-    }
-    if (kind == "host") {
-        c.op = Op::ExpectHost;
-        if (!r.word(c.name, "host call")) return false;
-        std::string a;
-        while (!r.done()) {
-            r.word(a, "argument");
-            c.args.push_back(a);
-        }
-        return true;
-    }
-    if (kind == "text") {
-        c.op = Op::ExpectText;
-        if (!r.word(c.name, "text")) return false;
-        std::string state = "visible";
-        if (!r.done()) r.word(state, "visible or hidden");
-        if (state != "visible" && state != "hidden")
-            return r.fail("text is visible or hidden, not \"" + state + "\"");
-        c.args = {state};
-        return r.end();
+    std::string kind = "@";
+    if (w->empty() || (*w)[0] != '@') r.word(kind, "kind");
+    for (const Verb& e : kExpectations) {
+        if (kind != e.name) continue;
+        c.op = e.op;
+        return e.parse(r, c);
     }
     return r.fail("unknown expectation \"" + kind + "\"");
 }
+
+constexpr Verb kVerbs[] = {
+    {"wait", Op::Wait, "wait SECONDS", "run the game clock", parseWait},
+    {"tap", Op::Tap, "tap X Y | tap @PICTURE", "a touch that begins and ends in one step",
+     parseTarget},
+    {"down", Op::Down, "down X Y | down @PICTURE", "a finger goes down", parseTarget},
+    {"move", Op::Move, "move X Y | move @PICTURE", "the finger moves", parseTarget},
+    {"up", Op::Up, "up X Y | up @PICTURE", "the finger lifts", parseTarget},
+    {"cancel", Op::Cancel, "cancel X Y | cancel @PICTURE", "the system cancels the touch",
+     parseTarget},
+    {"touches", Op::Touches, "touches began|moved|ended|cancelled ID X Y [ID X Y ...] [px]",
+     "several fingers in one event", parseTouches},
+    {"drag", Op::Drag, "drag X Y|@PICTURE TO_X TO_Y [px] SECONDS", "down, moves over the time, up",
+     parseDrag},
+    {"key", Op::KeyBack, "key back [press|release]", "the Back key", parseKey},
+    {"tilt", Op::Tilt, "tilt X [Y [Z]]", "an accelerometer sample in g", parseTilt},
+    {"background", Op::Background, "background", "the game goes to the background", parseNothing},
+    {"foreground", Op::Foreground, "foreground", "the game comes back", parseNothing},
+    {"shot", Op::Shot, "shot FILE.png", "a picture of the frame (with --shots)", parseFileName},
+    {"dump", Op::Dump, "dump FILE.json", "the whole observable state as JSON", parseFileName},
+    {"expect", Op::ExpectScene, "expect ...", "a check (below); one that fails ends the run",
+     parseExpect},
+};
 
 bool parseCommand(const std::vector<std::string>& words, Command& c, std::string& error) {
     Reader r(words, error);
     std::string verb;
     r.word(verb, "command");
-    if (verb == "wait") {
-        c.op = Op::Wait;
-        if (!r.num(c.seconds, "seconds")) return false;
-        if (c.seconds < 0 || c.seconds > 1e6) return r.fail("wait needs 0 or more seconds");
-        return r.end();
+    for (const Verb& v : kVerbs) {
+        if (verb != v.name) continue;
+        c.op = v.op;
+        return v.parse(r, c);
     }
-    static const std::pair<const char*, Op> kTouch[] = {{"tap", Op::Tap},
-                                                        {"down", Op::Down},
-                                                        {"move", Op::Move},
-                                                        {"up", Op::Up},
-                                                        {"cancel", Op::Cancel}};
-    for (auto& [name, op] : kTouch) {
-        if (verb != name) continue;
-        c.op = op;
-        return r.target(c.target) && r.end();
-    }
-    if (verb == "touches") {
-        c.op = Op::Touches;
-        return parseTouches(r, c);
-    }
-    if (verb == "drag") {
-        c.op = Op::Drag;
-        double x = 0, y = 0;
-        if (!r.target(c.target) || !r.num(x, "x") || !r.num(y, "y")) return false;
-        c.to = {static_cast<float>(x), static_cast<float>(y)};
-        c.toPixels = r.accept("px");
-        if (!r.num(c.seconds, "seconds")) return false;
-        if (c.seconds < 0 || c.seconds > 1e4) return r.fail("drag needs 0 or more seconds");
-        return r.end();
-    }
-    if (verb == "key") {
-        std::string k;
-        if (!r.word(k, "key name")) return false;
-        if (k != "back") return r.fail("unknown key \"" + k + "\" (back)");
-        c.op = Op::KeyBack;
-        if (r.accept("press"))
-            c.op = Op::KeyPress;
-        else if (r.accept("release"))
-            c.op = Op::KeyRelease;
-        return r.end();
-    }
-    if (verb == "tilt") {
-        c.op = Op::Tilt;
-        if (!r.num(c.tilt[0], "x")) return false;
-        for (int i = 1; i < 3 && !r.done(); ++i)
-            if (!r.num(c.tilt[i], i == 1 ? "y" : "z")) return false;
-        return r.end();
-    }
-    if (verb == "background" || verb == "foreground") {
-        c.op = verb == "background" ? Op::Background : Op::Foreground;
-        return r.end();
-    }
-    if (verb == "shot" || verb == "dump") {
-        c.op = verb == "shot" ? Op::Shot : Op::Dump;
-        if (!r.word(c.name, "file name")) return false;
-        if (!plainFileName(c.name))
-            return r.fail("\"" + c.name + "\" must be a plain file name (no folders)");
-        return r.end();
-    }
-    if (verb == "expect") return parseExpect(r, c);
     return r.fail("unknown command \"" + verb + "\"");
 }
 
@@ -285,47 +330,78 @@ bool isInput(Op op) {
     }
 }
 
-// Header lines: view, seed, preset. True when the line was one (or failed as one).
+bool parseView(Reader& r, Script& s) {
+    double w = 0, h = 0;
+    if (!r.num(w, "width") || !r.num(h, "height")) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return r.fail("bad view size");
+    s.view = Size(static_cast<float>(w), static_cast<float>(h));
+    return r.end();
+}
+
+bool parseSeed(Reader& r, Script& s) {
+    double n = 0;
+    if (!r.num(n, "seed")) return false;
+    if (n < 0 || n > 4294967295.0 || n != std::floor(n)) return r.fail("bad seed");
+    s.seed = static_cast<uint32_t>(n);
+    return r.end();
+}
+
+bool parsePreset(Reader& r, Script& s) {
+    if (r.accept("clear")) {
+        s.clearStore = true;
+        return r.end();
+    }
+    Preset p;
+    std::string type;
+    if (!r.word(type, "type") || !r.word(p.key, "key") || !r.word(p.value, "value")) return false;
+    if (type != "b" && type != "i" && type != "f" && type != "s")
+        return r.fail("preset type is b, i, f or s");
+    p.type = type[0];
+    double v = 0;
+    if (p.type != 's' && !r.toNumber(p.value, v, "the preset value")) return false;
+    s.presets.push_back(p);
+    return r.end();
+}
+
+// Header lines, before any other line: the run a recording came from.
+struct HeaderVerb {
+    const char* name;
+    const char* usage;
+    const char* help;
+    bool (*parse)(Reader& r, Script& s);
+};
+
+constexpr HeaderVerb kHeaders[] = {
+    {"view", "view W H", "the view size the recording was made at", parseView},
+    {"seed", "seed N", "the random seed of the run", parseSeed},
+    {"preset", "preset clear | preset b|i|f|s KEY VALUE",
+     "empty the store / set a value before the launch", parsePreset},
+};
+
+// True when the line was a header line (or failed as one); `handled` says whether it was one.
 bool parseHeader(const std::vector<std::string>& words, Script& s, std::string& error,
                  bool& handled) {
     Reader r(words, error);
-    handled = true;
-    if (words[0] == "view") {
-        r.accept("view");
-        double w = 0, h = 0;
-        if (!r.num(w, "width") || !r.num(h, "height")) return false;
-        if (w < 1 || h < 1 || w > 16384 || h > 16384) return r.fail("bad view size");
-        s.view = Size(static_cast<float>(w), static_cast<float>(h));
-        return r.end();
-    }
-    if (words[0] == "seed") {
-        r.accept("seed");
-        double n = 0;
-        if (!r.num(n, "seed")) return false;
-        if (n < 0 || n > 4294967295.0 || n != std::floor(n)) return r.fail("bad seed");
-        s.seed = static_cast<uint32_t>(n);
-        return r.end();
-    }
-    if (words[0] == "preset") {
-        r.accept("preset");
-        if (r.accept("clear")) {
-            s.clearStore = true;
-            return r.end();
-        }
-        Preset p;
-        std::string type;
-        if (!r.word(type, "type") || !r.word(p.key, "key") || !r.word(p.value, "value"))
-            return false;
-        if (type != "b" && type != "i" && type != "f" && type != "s")
-            return r.fail("preset type is b, i, f or s");
-        p.type = type[0];
-        double v = 0;
-        if (p.type != 's' && !r.toNumber(p.value, v, "the preset value")) return false;
-        s.presets.push_back(p);
-        return r.end();
+    for (const HeaderVerb& h : kHeaders) {
+        if (words[0] != h.name) continue;
+        handled = true;
+        r.accept(h.name);
+        return h.parse(r, s);
     }
     handled = false;
     return true;
+}
+
+// One reference line: the usage, then its help from a fixed column (or on a line of its own
+// when the usage is longer).
+std::string referenceLine(const char* usage, const char* help) {
+    constexpr size_t kColumn = 44;
+    std::string head = std::string("  ") + usage;
+    if (head.size() < kColumn)
+        head.resize(kColumn, ' ');
+    else
+        head += "\n" + std::string(kColumn, ' ');
+    return head + help + "\n";
 }
 
 }  // namespace
@@ -383,6 +459,20 @@ std::string number(double v) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.9g", v);
     return buf;
+}
+
+std::string scriptReference() {
+    std::string text =
+        "Script lines (--script, --replay, --record): one command a line, `#` starts a comment,\n"
+        "input commands joined by `;` share a step. Points are design units (1024x768, origin\n"
+        "bottom left) unless followed by px; @PICTURE is the first visible node showing the\n"
+        "picture, @PICTURE#K the k-th.\n";
+    for (const Verb& v : kVerbs) text += referenceLine(v.usage, v.help);
+    text += "Checks:\n";
+    for (const Verb& e : kExpectations) text += referenceLine(e.usage, e.help);
+    text += "Header lines (before the first command):\n";
+    for (const HeaderVerb& h : kHeaders) text += referenceLine(h.usage, h.help);
+    return text;
 }
 
 std::optional<Script> parseScript(const std::string& file, const std::string& text,

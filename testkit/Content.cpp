@@ -1,5 +1,5 @@
 // Content folder and font table; see Content.h.
-#include "app/Content.h"
+#include "testkit/Content.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,5 @@
 // Looking at the node tree; see Sight.h.
-#include "app/autoplay/Sight.h"
+#include "testkit/autoplay/Sight.h"
 
 #include <cstdlib>
 

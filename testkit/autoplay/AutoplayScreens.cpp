@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/autoplay/Autoplayer.h"
 #include "engine/scene/Node.h"
+#include "testkit/autoplay/Autoplayer.h"
 
 namespace tc::autoplay {
 

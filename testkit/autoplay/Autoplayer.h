@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay/Finger.h"
-#include "app/autoplay/Sight.h"
+#include "testkit/autoplay/Finger.h"
+#include "testkit/autoplay/Sight.h"
 
 namespace tc {
 class Director;

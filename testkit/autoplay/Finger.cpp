@@ -1,5 +1,5 @@
 // The autoplayer's finger; see Finger.h.
-#include "app/autoplay/Finger.h"
+#include "testkit/autoplay/Finger.h"
 
 #include "engine/scene/Director.h"
 

@@ -1,8 +1,8 @@
 // Recording real play; see InputRecorder.h.
-#include "app/script/InputRecorder.h"
+#include "testkit/script/InputRecorder.h"
 
-#include "app/script/Script.h"
 #include "engine/storage/KeyValueStore.h"
+#include "testkit/script/Script.h"
 
 namespace tc::script {
 

@@ -1,6 +1,6 @@
 // The plan, the milestones and the patience of the autoplayer; see Autoplayer.h. The screens
 // are played in AutoplayScreens.cpp and AutoplayMiniGames.cpp.
-#include "app/autoplay/Autoplayer.h"
+#include "testkit/autoplay/Autoplayer.h"
 
 #include <cmath>
 #include <cstdio>

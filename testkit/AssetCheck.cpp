@@ -1,5 +1,5 @@
 // Content checks for pictures, sounds, music and fonts; see AssetCheck.h.
-#include "app/AssetCheck.h"
+#include "testkit/AssetCheck.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

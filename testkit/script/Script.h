@@ -3,19 +3,8 @@
 // several input commands joined by `;` on one line happen in the same step. Points are design
 // units (1024 x 768, origin bottom left) unless followed by `px` (view pixels, origin bottom
 // left). `@file.png` is the first visible node showing that picture, `@file.png#k` the k-th
-// (counting from 1, in drawing order).
-//
-//   wait 2.5                       tap 476 290 | tap @play.png
-//   down x y | move x y | up x y | cancel x y        drag @a.png 400 720 0.8
-//   touches began|moved|ended|cancelled ID X Y [ID X Y ...] [px]
-//   key back [press|release]       tilt X [Y [Z]]
-//   background | foreground        shot title.png        dump state.json
-//   expect scene MainScreen        expect @a.png visible|hidden|opacity N|at X Y [±T]
-//   expect sound "a.mp3"           expect music playing|stopped|paused
-//   expect store KEY VALUE         expect host CALL ["ARG" ...]
-//   expect text "03:00" visible|hidden              expect link "https://..."
-// Header lines (before any other command) describe the run a recording came from:
-//   view W H     seed N     preset clear     preset b|i|f|s KEY VALUE
+// (counting from 1, in drawing order). The commands, checks and header lines are the tables of
+// Script.cpp; scriptReference() lists them (it is the second half of `tinycrew --help`).
 //
 // Every input line (all its `;` parts together) is delivered in one step, and the line then
 // runs that step; `wait` runs steps; `background`, `foreground`, `expect`, `shot` and `dump`
@@ -118,6 +107,8 @@ struct ParseError {
 // Parses a whole script; the first error stops it (nothing is run from a broken script).
 std::optional<Script> parseScript(const std::string& file, const std::string& text,
                                   ParseError& error);
+// Every command, check and header line with its usage and meaning, one a line.
+std::string scriptReference();
 // Splits a line into words: whitespace separated, "quoted words" with \" and \\ inside, `;`
 // as a word of its own, a word starting with `#` ends the line. False for an open quote.
 bool splitWords(const std::string& line, std::vector<std::string>& words);

@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "app/script/Script.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/scene/Director.h"
 #include "platform/headless/TouchTracker.h"
+#include "testkit/script/Script.h"
 
 namespace tc::script {
 

@@ -1,6 +1,6 @@
 // Content checks for skeletons (JSON, atlas, atlas pages, animation names) and particle lists
 // (the list itself and its picture); see AssetCheck.h.
-#include "app/AssetCheck.h"
+#include "testkit/AssetCheck.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/particles/ParticleConfig.h"

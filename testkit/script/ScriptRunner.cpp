@@ -1,10 +1,9 @@
 // Script execution; see ScriptRunner.h.
-#include "app/script/ScriptRunner.h"
+#include "testkit/script/ScriptRunner.h"
 
 #include <cmath>
 #include <sstream>
 
-#include "app/script/StateDump.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Label.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
+#include "testkit/script/StateDump.h"
 
 namespace tc::script {
 

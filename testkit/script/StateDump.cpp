@@ -1,5 +1,5 @@
 // State dumps; see StateDump.h.
-#include "app/script/StateDump.h"
+#include "testkit/script/StateDump.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,10 +9,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
-#ifdef TINYCREW_HAVE_SKELETON
 #include "engine/skeleton/SkeletonAnimation.h"
-#endif
+#include "engine/storage/KeyValueStore.h"
 
 namespace tc::script {
 
@@ -46,14 +44,12 @@ json nodeJson(Node* n) {
     j["z"] = n->getLocalZOrder();
     if (n->getGlobalZOrder() != 0) j["globalZ"] = n->getGlobalZOrder();
     j["actions"] = n->getNumberOfRunningActions();
-#ifdef TINYCREW_HAVE_SKELETON
     if (auto* sk = dynamic_cast<SkeletonAnimation*>(n)) {
         json tracks = json::array();
         for (int t = 0; t < sk->tracks().trackCount(); ++t)
             tracks.push_back(sk->getCurrentAnimationName(t));
         j["animations"] = tracks;
     }
-#endif
     json children = json::array();
     for (const auto& c : n->childrenList()) children.push_back(nodeJson(c.get()));
     if (!children.empty()) j["children"] = children;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/script/ScriptRunner.h"
+#include "testkit/script/ScriptRunner.h"
 
 namespace tc::script {
 
