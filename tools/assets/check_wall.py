@@ -148,10 +148,9 @@ class Layers(unittest.TestCase):
                     stray = [(x, y) for x, y in wall_points()
                              if wall(layer, x, y)[3] > 0 and not inside(x) and abs(x - SEAM) > 2]
                     self.assertEqual(stray[:3], [], "the layer spills onto the other half")
-                    far = [(x, y) for x, y in ((WALL_L - 12, 430), (WALL_R + 12, 430),
-                                               ((WALL_L + WALL_R) / 2, WALL_TOP + 12),
-                                               ((WALL_L + WALL_R) / 2, WALL_BASE - 12))
-                           if wall(layer, x, y)[3] > 0]
+                    far = [(x, y) for x, y in wall_points(2)
+                           if (x < WALL_L - 8 or x > WALL_R + 8 or y < WALL_BASE - 8
+                               or y > WALL_TOP + 8) and wall(layer, x, y)[3] > 0]
                     self.assertEqual(far, [], "the layer reaches past the wall")
 
     def test_the_halves_meet_without_a_gap_or_an_overlap(self):

@@ -15,12 +15,18 @@ import synth
 SCRAPE_SECONDS = 0.6
 
 
+def soft_tone(*args, **kw):
+    """A tone whose tail fades to nothing, so a note cut at its length does not click."""
+    out = synth.tone(*args, **kw)
+    return synth.fade_edges(out, 0.0, min(0.04, len(out) / synth.RATE / 2))
+
+
 def effect_pick():
     out = synth.silence(0.26)
-    synth.mix_into(out, synth.tone(300, 0.1, decay=40, harmonics=synth.WOOD, freq_end=240,
+    synth.mix_into(out, soft_tone(300, 0.1, decay=40, harmonics=synth.WOOD, freq_end=240,
                                    attack=0.001), 0, 0.8)
     synth.mix_into(out, synth.noise_burst(0.02, 160, seed=21, lowpass=0.3), 0, 0.25)
-    synth.mix_into(out, synth.tone(520, 0.16, decay=16, harmonics=((1, 1.0), (2, 0.12)),
+    synth.mix_into(out, soft_tone(520, 0.16, decay=16, harmonics=((1, 1.0), (2, 0.12)),
                                    freq_end=1040, attack=0.006), 0.05, 0.45)
     return synth.fade_edges(out, 0.001, 0.03)
 
@@ -32,10 +38,10 @@ def effect_splash():
     body = synth.noise_swell(0.32, 31, rise=0.06, fall=0.94, floor=0.03, brightness=0.22,
                              highpass=0.985)
     synth.mix_into(out, body, 0, 1.0)
-    synth.mix_into(out, synth.tone(180, 0.22, decay=16, harmonics=((1, 1.0), (2, 0.3)),
+    synth.mix_into(out, soft_tone(180, 0.22, decay=16, harmonics=((1, 1.0), (2, 0.3)),
                                    freq_end=70, attack=0.003), 0, 0.7)
     for at, f in ((0.27, 620), (0.38, 520)):
-        synth.mix_into(out, synth.tone(f, 0.08, decay=40, harmonics=((1, 1.0),),
+        synth.mix_into(out, soft_tone(f, 0.08, decay=40, harmonics=((1, 1.0),),
                                        freq_end=f * 1.6, attack=0.003), at, 0.22)
     return synth.fade_edges(out, 0.001, 0.05)
 

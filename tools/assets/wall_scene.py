@@ -168,7 +168,10 @@ def covering(name, left, fill, dark, note, seed, streaks):
     # the wall's own, so they hide them.
     items = [rect(x0, y0, x1 - x0, h, fill=fill, stroke=OUTLINE, stroke_width=2 * EDGE + 2,
                   stroke_linejoin="round")]
-    items += streaks(doc, x0, x1, y0, h, rng, dark)
+    # The marks stay inside the outline, whatever their length.
+    inner = f"inner{len(doc.defs)}"
+    doc.define(f'<clipPath id="{inner}">{rect(x0, y0, x1 - x0, h)}</clipPath>')
+    items.append(group(streaks(doc, x0, x1, y0, h, rng, dark), clip_path=f"url(#{inner})"))
     items.append(rect(x0 + 10, y0 + 7, x1 - x0 - 20, 9, 4.5, fill=WHITE, opacity=0.3))
     doc.add(group(items, clip_path=clip_half(doc, left)))
     return doc
