@@ -116,6 +116,16 @@ TEST_F(WallLevel, ABrickDroppedShortJumpsBackAndTheSameSlotIsOfferedNext) {
     EXPECT_TRUE(w().marker(2)->isVisible());
 }
 
+TEST_F(WallLevel, UnderTheExitQuestionThePileTakesNoTouch) {
+    ASSERT_TRUE(untilHint());
+    driver().back();
+    ASSERT_TRUE(Setting->alertOpen());
+    driver().touchDown(px(kPile));
+    EXPECT_FALSE(w().dragging());
+    EXPECT_FALSE(w().carried()->isVisible());
+    EXPECT_TRUE(w().pile(0)->isVisible());
+}
+
 TEST_F(WallLevel, TheTrowelTakesOnlyATouchOnItselfAndADropOffTheMarkHidesTheMarkAgain) {
     layBricks();
     driver().tap(px(300, 600));

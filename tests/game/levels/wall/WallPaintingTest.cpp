@@ -235,6 +235,8 @@ TEST_P(WallPlayThrough, FollowingTheHintsReachesTheOffer) {
     driver().advance(4.4);
     chooseAndWait(4);
     expectHintOnScreen();
+    // The tin's pulse ends at its own size on the board, whatever the board's scale.
+    EXPECT_FLOAT_EQ(w().thumb(4)->getScale(), 1);
     paintAll();
     driver().advance(1.4);
     ASSERT_TRUE(Setting->offerShown);
