@@ -83,6 +83,8 @@ private:
     // half is done); true when that finished the stage.
     bool spreadHalf(tc::Sprite* const* splashes, int count, tc::Sprite* layer, tc::Vec2 sparkle);
     void cementDone();
+    // The bricks, the cart and the props go down out of sight; then the colours come.
+    void clearTheSite();
     void releaseApplier();
     void chooseColour();
     void applyColour();

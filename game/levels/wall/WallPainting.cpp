@@ -88,16 +88,17 @@ void WallBuild::cementDone() {
     TouchOff(kCementDoneGate);
     applier->runAction(chain(together(moveTo(kToolExitSeconds, at(kApplierExit)),
                                       rotateTo(kToolExitSeconds, kApplierSpreadAngle)),
-                             then([this] {
-                                 std::vector<Sprite*> props(pileBricks.begin(), pileBricks.end());
-                                 props.insert(props.end(), {cart, cementProp, sandProp});
-                                 for (Sprite* p : props)
-                                     p->runAction(moveBy(kPropsDropSeconds, {0, kPropsDrop}));
-                                 runAction(chain(delay(kPropsDropSeconds), then([this] {
-                                                     stage = 4;
-                                                     CommonEntryEffect(colourGrid, 3);
-                                                 })));
-                             })));
+                             then([this] { clearTheSite(); })));
+}
+
+void WallBuild::clearTheSite() {
+    std::vector<Sprite*> props(pileBricks.begin(), pileBricks.end());
+    props.insert(props.end(), {cart, cementProp, sandProp});
+    for (Sprite* p : props) p->runAction(moveBy(kPropsDropSeconds, {0, kPropsDrop}));
+    runAction(chain(delay(kPropsDropSeconds), then([this] {
+                        stage = 4;
+                        CommonEntryEffect(colourGrid, 3);
+                    })));
 }
 
 void WallBuild::releaseApplier() {
