@@ -32,17 +32,24 @@ bool isSplash(const Thing& t) {
     return t.picture.rfind("wall_cement_splash", 0) == 0;
 }
 
-// What the hand points at: the topmost thing of the wall's tools under its fingertip.
+bool isWallTool(const Thing& t) {
+    return t.picture.rfind("wall_brick_", 0) == 0 || t.picture == "wall_cement_applier1.png" ||
+           t.picture.rfind("wall_roller_color", 0) == 0;
+}
+
+// What the hand points at: the tool under its fingertip, or else the nearest one straight below
+// it (on a tall screen the hand stands further above).
 const Thing* pointedAt(const Sight& sight, const Thing& hand) {
     Vec2 tip{hand.box.midX(), hand.box.minY() - 4};
+    const Thing* below = nullptr;
     const auto& things = sight.things();
     for (auto t = things.rbegin(); t != things.rend(); ++t) {
-        bool tool = t->picture.rfind("wall_brick_", 0) == 0 ||
-                    t->picture == "wall_cement_applier1.png" ||
-                    t->picture.rfind("wall_roller_color", 0) == 0;
-        if (tool && t->box.containsPoint(tip)) return &*t;
+        if (!isWallTool(*t)) continue;
+        if (t->box.containsPoint(tip)) return &*t;
+        bool under = t->box.minX() <= tip.x && tip.x <= t->box.maxX() && t->box.maxY() < tip.y;
+        if (under && (!below || t->box.maxY() > below->box.maxY())) below = &*t;
     }
-    return nullptr;
+    return below;
 }
 
 Vec2 toward(Vec2 from, Vec2 to, int step, int steps) {
@@ -85,7 +92,7 @@ void Autoplayer::playWall() {
     const Thing* target = pointedAt(sight_, *hand);
     if (!target || !atRest("wall tool", target->centre(), kRestSteps) || !ready()) return;
     Vec2 at = target->picture.rfind("wall_brick_", 0) == 0
-                  ? Vec2(hand->box.midX(), hand->box.minY() - 4)
+                  ? Vec2(hand->box.midX(), std::min(hand->box.minY(), target->box.maxY()) - 4)
                   : target->centre();
     wall_.mode = target->picture.rfind("wall_brick_", 0) == 0    ? WallPlay::Brick
                  : target->picture == "wall_cement_applier1.png" ? WallPlay::Trowel
