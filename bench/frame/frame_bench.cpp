@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
@@ -28,9 +27,7 @@
 #include "game/menus/MainScreen.h"
 #include "game/minigames/CatchMini.h"
 #include "game/minigames/SortingMini.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlTextureLoader.h"
+#include "platform/sdl/SdlBackend.h"
 #include "testkit/Content.h"
 
 namespace {
@@ -91,20 +88,16 @@ struct Row {
 };
 
 Row measure(const std::string& name, const std::function<Scene*()>& make) {
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
-    sdl::RendererPtr sdlRenderer(SDL_CreateSoftwareRenderer(surface.get()));
-    sdl::FontCache fonts;
-    sdl::TtfFontMetrics metrics(fonts);
-    sdl::SdlTextureLoader loader;
-    sdl::SdlRenderer renderer(sdlRenderer.get(), &fonts);
-    renderer.setPresentOnEnd(false);
-    RecordingAudioBackend audio;
-    Director::Services s;
-    s.textureLoader = &loader;
-    s.fontMetrics = &metrics;
-    s.renderer = &renderer;
-    s.audioBackend = &audio;
-    Director director(Size(kW, kH), s);
+    sdl::BackendConfig config;
+    config.view = sdl::BackendConfig::View::Offscreen;
+    config.size = Size(kW, kH);
+    config.recording = true;
+    std::string error;
+    std::unique_ptr<sdl::SdlBackend> backend = sdl::makeSdlBackend(config, error);
+    Director director(Size(kW, kH), backend->services());
+    backend->attach(director);
+    backend->openView(director, SurfaceAttributes());
+    Renderer& renderer = *backend->renderer();
     Random::setSeed(1);
     computeScaleFactors(kW, kH);
     isAdActive = true;

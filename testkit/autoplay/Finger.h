@@ -6,7 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/events/EventDispatcher.h"
-#include "platform/headless/TouchTracker.h"
+#include "engine/events/TouchTracker.h"
 
 namespace tc {
 class Director;

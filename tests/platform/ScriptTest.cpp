@@ -246,7 +246,7 @@ TEST_F(ScriptRun, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
 }
 
 // Live input: what the platform does, with start and previous points filled in.
-class LiveSink : public sdl::InputSink {
+class LiveSink : public InputSink {
 public:
     explicit LiveSink(Director& d) : d_(d) {}
     void touches(TouchPhase p, const TouchList& t) override { d_.queueTouches(p, t); }
