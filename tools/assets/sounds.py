@@ -13,6 +13,7 @@ import synth_loading
 import synth_minis
 import synth_road
 import synth_title
+import synth_wall
 
 # The praise voice: a female English variant, raised pitch, unhurried, with short word gaps.
 VOICE = ["-v", "en-us+f3", "-p", "72", "-s", "135", "-g", "3", "-a", "170"]
@@ -56,7 +57,8 @@ def make_effect(recipe, target):
             samples = {"click": synth.effect_click, "sparkle": synth.effect_sparkle,
                        "popup": synth.effect_popup,
                        "whoosh": synth_title.effect_whoosh, **synth_minis.EFFECTS,
-                       **synth_loading.EFFECTS, **synth_road.EFFECTS}[recipe]()
+                       **synth_loading.EFFECTS, **synth_road.EFFECTS,
+                       **synth_wall.EFFECTS}[recipe]()
         encode(synth.normalise(samples, synth.kEffectRmsDb), target, tmpdir)
 
 

@@ -1,5 +1,5 @@
 // The alert popup; see RingAlertExtra.h.
-#include "game/menus/RingAlertExtra.h"
+#include "game/common/RingAlertExtra.h"
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -9,16 +9,18 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/AdmobHelper.h"
 #include "game/app/Globals.h"
+#include "game/app/Screens.h"
 #include "game/app/Settings.h"
 #include "game/common/Design.h"
-#include "game/menus/Screens.h"
+#include "game/common/Handshake.h"
+#include "game/common/ParentalGate.h"
 
 using namespace tc;
 
 namespace {
 
-constexpr int kInformationBoard = 3;
-constexpr int kExitQuestion = 51;
+using handshake::kExitQuestion;
+using handshake::kInformationBoard;
 
 AudioEngine& audio() {
     return Director::get()->audio();
@@ -27,21 +29,21 @@ void click() {
     audio().playEffect("playSound.mp3");
 }
 
+// Every link of the information board goes through the grown-up check.
 void openLink(const std::string& link) {
-    if (PlatformServices* p = Director::get()->platform()) p->openUrl(link);
+    ParentalGate::guard([link] {
+        if (PlatformServices* p = Director::get()->platform()) p->openUrl(link);
+    });
 }
 
 }  // namespace
 
 RingAlertExtra* RingAlertExtra::create() {
-    RingAlertExtra* popup = adopt(std::unique_ptr<RingAlertExtra>(new RingAlertExtra()));
-    popup->init();
-    return popup;
+    return make<RingAlertExtra>();
 }
 
 void RingAlertExtra::init() {
-    inLevel_ = indexScene != 0;
-    initTouchGate();
+    inLevel_ = indexScene != handshake::kOnTitle;
     dimmer = Sprite::create("black_screen.png");
     dimmer->setPosition(design(512, 384));
     dimmer->setScale(scaleX, scaleY);
@@ -158,9 +160,9 @@ void RingAlertExtra::touchExitQuestion(Vec2 p) {
         director->resume();
         runAction(Sequence::create(DelayTime::create(0.25),
                                    CallFunc::create([this] { someDelayToSet(); })));
-        AlertIndexEx = 0;
+        AlertIndexEx = handshake::kNoAlert;
     } else if (hit(confirmButton) && inLevel_) {
-        AlertIndexEx = 0;
+        AlertIndexEx = handshake::kNoAlert;
         audio().stopAllEffects();
         click();
         director->resume();
@@ -170,9 +172,9 @@ void RingAlertExtra::touchExitQuestion(Vec2 p) {
         director->replaceScene(LevelSelectScene(), 0.5);
     } else if (hit(rateButton)) {
         click();
-        AdmobHelper::showMoreApps(gameSettings().linkGamePage);
+        ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkGamePage); });
     } else if (hit(confirmButton)) {
-        AlertIndexEx = 0;
+        AlertIndexEx = handshake::kNoAlert;
         audio().stopAllEffects();
         click();
         if (isAvail) {
@@ -189,7 +191,7 @@ void RingAlertExtra::closeRingAlertDelay(int n) {
     const GameSettings& s = gameSettings();
     switch (n) {
         case 1:
-            RingIndex = 20;
+            RingIndex = handshake::kPopupClosed;
             Director::get()->resume();
             removeFromParent();
             break;
@@ -211,7 +213,7 @@ void RingAlertExtra::closeRingAlertDelay(int n) {
 }
 
 void RingAlertExtra::someDelayToSet() {
-    RingIndex = 20;
-    AlertIndexEx = 0;
+    RingIndex = handshake::kPopupClosed;
+    AlertIndexEx = handshake::kNoAlert;
     removeFromParent();
 }

@@ -1,5 +1,5 @@
 // Scene factories; see Screens.h.
-#include "game/menus/Screens.h"
+#include "game/app/Screens.h"
 
 #include "game/levels/road/MakingRode.h"
 #include "game/menus/LevelSelect.h"

@@ -1,8 +1,8 @@
 // Alert popups; see Alerts.h.
-#include "game/menus/Alerts.h"
+#include "game/common/Alerts.h"
 
 #include "engine/scene/Node.h"
-#include "game/menus/RingAlertExtra.h"
+#include "game/common/RingAlertExtra.h"
 
 void addAlertPopup(tc::Node* opener, int zOrder, int tag) {
     opener->addChild(RingAlertExtra::create(), zOrder, tag);

@@ -17,6 +17,18 @@ public:
     static RingAlertExtra* create();
     std::string className() const override { return "RingAlertExtra"; }
 
+    void closeRingAlertDelay(int n);
+    void someDelayToSet();
+
+protected:
+    friend class GameScreen;
+    RingAlertExtra() = default;
+    void init();
+    void onTouchesBegan(const tc::TouchList& touches) override;
+
+private:
+    friend struct RingAlertExtraTestAccess;
+
     tc::Sprite* dimmer = nullptr;
     tc::Sprite* popupBoard = nullptr;
     tc::Sprite* dismissButton = nullptr;
@@ -27,15 +39,6 @@ public:
     tc::Sprite* youtubeIcon = nullptr;
     tc::Sprite* privacyIcon = nullptr;
 
-    void closeRingAlertDelay(int n);
-    void someDelayToSet();
-
-protected:
-    RingAlertExtra() = default;
-    void init();
-    void onTouchesBegan(const tc::TouchList& touches) override;
-
-private:
     void buildInformationBoard();
     void buildExitQuestion();
     void addMenuItem();
