@@ -159,11 +159,9 @@ bool Session::start(const script::Script* script) {
     if (!openBackend()) return false;
     chooseDataDir();
 
-    Director::Services services = backend_->services();
-    services.storePath = dataDir_.empty() ? std::string() : dataDir_ + "/tinycrew.store";
-    director_ = std::make_unique<Director>(
-        Size(static_cast<float>(options_.width), static_cast<float>(options_.height)), services);
-    backend_->attach(*director_);
+    director_ = backend_->makeDirector(
+        Size(static_cast<float>(options_.width), static_cast<float>(options_.height)),
+        dataDir_.empty() ? "" : dataDir_ + "/tinycrew.store");
     if (script) {
         if (!applyScriptHeader(*script)) return false;
         applyPresets(*script);

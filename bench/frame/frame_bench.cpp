@@ -88,34 +88,28 @@ struct Row {
 };
 
 Row measure(const std::string& name, const std::function<Scene*()>& make) {
-    sdl::BackendConfig config;
-    config.view = sdl::BackendConfig::View::Offscreen;
-    config.size = Size(kW, kH);
-    config.recording = true;
-    std::string error;
-    std::unique_ptr<sdl::SdlBackend> backend = sdl::makeSdlBackend(config, error);
-    Director director(Size(kW, kH), backend->services());
-    backend->attach(director);
-    backend->openView(director, SurfaceAttributes());
+    std::unique_ptr<sdl::SdlBackend> backend = sdl::makeOffscreenBackend(Size(kW, kH));
+    std::unique_ptr<Director> director = backend->makeDirector(Size(kW, kH));
+    backend->openView(*director, SurfaceAttributes());
     Renderer& renderer = *backend->renderer();
     Random::setSeed(1);
     computeScaleFactors(kW, kH);
     isAdActive = true;
-    director.runWithScene(make());
+    director->runWithScene(make());
     Capture capture;
     std::vector<double> step, stepDraw, baseline;
     for (int i = 0; i < kSteps; ++i) {
         auto t0 = Clock::now();
-        director.step();
+        director->step();
         auto t1 = Clock::now();
         step.push_back(micros(t0, t1));
         if (i % kDrawEvery != 0) continue;
-        director.drawFrame();
+        director->drawFrame();
         auto t2 = Clock::now();
         stepDraw.push_back(micros(t0, t2));
-        director.setRenderer(&capture);
-        director.drawFrame();
-        director.setRenderer(&renderer);
+        director->setRenderer(&capture);
+        director->drawFrame();
+        director->setRenderer(&renderer);
         auto t3 = Clock::now();
         drawBaseline(renderer, capture.batches);
         auto t4 = Clock::now();

@@ -85,21 +85,22 @@ struct Stage {
         writePicture(dir.file("spark.png"), 16, 16, 255, 255, 255);
         FileUtils::setSearchPaths({dir.path()});
         Random::setSeed(3);
-        sdl::BackendConfig config;
-        config.size = Size(kW, kH);
-        config.recording = true;
         if (opengl) {
+            // A window nobody sees, on the offscreen video driver, drawn without waiting.
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+            sdl::BackendConfig config;
             config.view = sdl::BackendConfig::View::Window;
+            config.size = Size(kW, kH);
             config.hidden = true;
             config.vsync = false;
+            config.recording = true;
+            std::string error;
+            backend = sdl::makeSdlBackend(config, error);
         } else {
-            config.view = sdl::BackendConfig::View::Offscreen;
+            backend = sdl::makeOffscreenBackend(Size(kW, kH));
         }
-        std::string error;
-        backend = sdl::makeSdlBackend(config, error);
         if (!backend) return;
-        director = std::make_unique<Director>(Size(kW, kH), backend->services());
+        director = backend->makeDirector(Size(kW, kH));
         // The OpenGL case measures nothing when only the software renderer could be had.
         if (!backend->openView(*director, SurfaceAttributes()) ||
             backend->renderer()->isSoftware() == opengl)

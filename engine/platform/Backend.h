@@ -6,6 +6,7 @@
 // (the game, the test kit, the benchmarks, the tests) opens its backend through them.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/events/EventDispatcher.h"
@@ -63,6 +64,16 @@ public:
     virtual std::string userDataDir() = 0;
 
     const std::string& error() const { return error_; }
+
+    // A director on this backend's services, attached; `storePath` "" keeps the store in
+    // memory only.
+    std::unique_ptr<Director> makeDirector(Size view, std::string storePath = {}) {
+        Director::Services s = services();
+        s.storePath = std::move(storePath);
+        auto director = std::make_unique<Director>(view, s);
+        attach(*director);
+        return director;
+    }
 
 protected:
     std::string error_;

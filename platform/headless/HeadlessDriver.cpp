@@ -34,10 +34,7 @@ HeadlessDriver::~HeadlessDriver() {
 
 void HeadlessDriver::boot() {
     backend_ = makeHeadlessBackend();
-    Director::Services s = backend_->services();
-    s.storePath = dataDir_.empty() ? std::string() : storePath();
-    director_ = std::make_unique<Director>(options_.view, s);
-    backend_->attach(*director_);
+    director_ = backend_->makeDirector(options_.view, dataDir_.empty() ? "" : storePath());
 }
 
 void HeadlessDriver::restart() {

@@ -25,6 +25,15 @@ std::unique_ptr<SdlBackend> makeSdlBackend(const BackendConfig& config, std::str
     return nullptr;
 }
 
+std::unique_ptr<SdlBackend> makeOffscreenBackend(Size size) {
+    BackendConfig config;
+    config.view = BackendConfig::View::Offscreen;
+    config.size = size;
+    config.recording = true;
+    std::string unused;
+    return makeSdlBackend(config, unused);
+}
+
 SdlBackend::~SdlBackend() {
     input_.reset();
     renderer_.reset();

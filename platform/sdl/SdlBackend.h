@@ -80,5 +80,8 @@ private:
 
 // Starts SDL for the configuration; null with `error` when it cannot (no display for a window).
 std::unique_ptr<SdlBackend> makeSdlBackend(const BackendConfig& config, std::string& error);
+// A software renderer drawing into a picture of `size`, with the recording stand-ins: what
+// the renderer tests and the frame benchmarks draw with (it needs no display).
+std::unique_ptr<SdlBackend> makeOffscreenBackend(Size size);
 
 }  // namespace tc::sdl

@@ -33,13 +33,8 @@ public:
         writePicture(dir.file("spark.png"), 8, 8, {255, 255, 255, 255});
         FileUtils::setSearchPaths({dir.path()});
         Random::setSeed(7);
-        sdl::BackendConfig config;
-        config.view = sdl::BackendConfig::View::Offscreen;
-        config.size = Size(kW, kH);
-        config.recording = true;
-        std::string error;
-        backend = sdl::makeSdlBackend(config, error);
-        director = std::make_unique<Director>(Size(kW, kH), backend->services());
+        backend = sdl::makeOffscreenBackend(Size(kW, kH));
+        director = backend->makeDirector(Size(kW, kH));
         backend->openView(*director, SurfaceAttributes());
         renderer = backend->renderer();
         target = backend->target();
