@@ -138,7 +138,7 @@ void Session::applyPresets(const script::Script& s) {
 
 bool Session::startRecording() {
     if (options_.recordFile.empty()) return true;
-    recorder_ = std::make_unique<script::InputRecorder>(options_.recordFile, *this, *director_);
+    recorder_ = std::make_unique<script::InputRecorder>(options_.recordFile, *input_, *director_);
     if (!recorder_->isOpen()) {
         error_ = "cannot write the recording " + options_.recordFile;
         return false;
@@ -162,6 +162,8 @@ bool Session::start(const script::Script* script) {
     director_ = backend_->makeDirector(
         Size(static_cast<float>(options_.width), static_cast<float>(options_.height)),
         dataDir_.empty() ? "" : dataDir_ + "/tinycrew.store");
+    input_ = std::make_unique<DirectorInput>(*director_);
+    sink_ = input_.get();
     if (script) {
         if (!applyScriptHeader(*script)) return false;
         applyPresets(*script);
@@ -252,34 +254,6 @@ int Session::run(const script::Script& s) {
     if (runner.run(s)) return 0;
     std::cerr << runner.error() << "\n";
     return 1;
-}
-
-// ---- live input ----
-
-void Session::touches(TouchPhase phase, const TouchList& list) {
-    director_->queueTouches(phase, list);
-}
-
-void Session::key(KeyCode k, bool pressed) {
-    director_->queueKey(k, pressed);
-}
-
-void Session::acceleration(const Acceleration& a) {
-    Acceleration stamped = a;
-    stamped.timestamp = director_->gameTime();
-    director_->queueAcceleration(stamped);
-}
-
-void Session::background() {
-    app_->applicationDidEnterBackground();
-}
-
-void Session::foreground() {
-    app_->applicationWillEnterForeground();
-}
-
-void Session::quit() {
-    director_->end();
 }
 
 }  // namespace tc::app

@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "engine/base/TempDir.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/DirectorInput.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "testkit/script/Script.h"
@@ -28,10 +29,10 @@ class Autoplayer;
 
 namespace tc::app {
 
-class Session : public InputSink {
+class Session {
 public:
     explicit Session(Options options);
-    ~Session() override;
+    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -46,14 +47,6 @@ public:
     int run(const script::Script& script);
     const std::string& error() const { return error_; }
     Director& director() { return *director_; }
-
-    // InputSink: live input on its way to the director.
-    void touches(TouchPhase phase, const TouchList& touches) override;
-    void key(KeyCode key, bool pressed) override;
-    void acceleration(const Acceleration& a) override;
-    void background() override;
-    void foreground() override;
-    void quit() override;
 
 private:
     bool scripted() const { return !options_.scriptFile.empty() || !options_.replayFile.empty(); }
@@ -75,11 +68,12 @@ private:
     // director), the director and the textures it holds, then the backend they belong to.
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Director> director_;
+    std::unique_ptr<DirectorInput> input_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<script::InputRecorder> recorder_;
     std::unique_ptr<autoplay::Autoplayer> autoplayer_;
     // Where live input goes: the recorder when recording, else straight to the director.
-    InputSink* sink_ = this;
+    InputSink* sink_ = nullptr;
 };
 
 }  // namespace tc::app

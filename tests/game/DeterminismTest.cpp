@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/base/FileUtils.h"
+#include "engine/platform/DirectorInput.h"
 #include "engine/scene/Director.h"
 #include "support/GameTestSupport.h"
 #include "testkit/Content.h"
@@ -51,21 +52,6 @@ public:
     std::string state() { return tc::script::stateJson(context()); }
 };
 
-// Live input on its way to the director, as the executable passes it on.
-class ToDirector : public tc::InputSink {
-public:
-    explicit ToDirector(tc::Director& d) : d_(d) {}
-    void touches(tc::TouchPhase p, const tc::TouchList& t) override { d_.queueTouches(p, t); }
-    void key(tc::KeyCode k, bool pressed) override { d_.queueKey(k, pressed); }
-    void acceleration(const tc::Acceleration& a) override { d_.queueAcceleration(a); }
-    void background() override {}
-    void foreground() override {}
-    void quit() override { d_.end(); }
-
-private:
-    tc::Director& d_;
-};
-
 struct Session {
     std::string state;
     std::set<std::string> screens;
@@ -74,7 +60,7 @@ struct Session {
 // The autoplayer plays the whole game; its touches are recorded into `recording`.
 Session playRecorded(const std::string& recording) {
     Launch game;
-    ToDirector toDirector(game.director());
+    tc::DirectorInput toDirector(game.director());
     tc::script::InputRecorder recorder(recording, toDirector, game.director());
     recorder.writeHeader(kSeed);
     game.launch();
