@@ -309,17 +309,17 @@ def shop(lines):
     top = g[5]
     bushes = [circle(x, top + 8, r, fill=GREEN) for x, r in ((-124, 18), (-100, 14), (112, 16),
                                                            (132, 13))]
-    post = rect(-4, top, 8, 20, 3, fill=GREY)
-    sign = circle(0, top + 38, 26, fill=ORANGE)
+    post = rect(-4, top, 8, 12, 3, fill=GREY)
+    sign = circle(0, top + 26, 20, fill=ORANGE)
     mid = (g[4] + top) / 2 - 4
     f.append(Floor([wall(hw, g[4], top, wall_c), *bushes, post, sign], [
         window(-100, mid, 56, 62), window(100, mid, 56, 62), window(0, mid, 56, 62),
         rect(-hw, top - 12, 2 * hw, 12, 4, fill=GREEN_DARK, stroke=OUTLINE, stroke_width=3),
-        circle(0, top + 38, 19, fill=CREAM, stroke=OUTLINE, stroke_width=3),
-        path(f"M-11,{top + 42} L11,{top + 42} L7,{top + 29} L-7,{top + 29} Z", fill=GREEN,
+        circle(0, top + 26, 14, fill=CREAM, stroke=OUTLINE, stroke_width=3),
+        path(f"M-9,{top + 28} L9,{top + 28} L6,{top + 18} L-6,{top + 18} Z", fill=GREEN,
              stroke=OUTLINE, stroke_width=2.5, stroke_linejoin="round"),
-        circle(-4, top + 47, 4, fill=RED, stroke=OUTLINE, stroke_width=2),
-        circle(5, top + 46, 4, fill=YELLOW, stroke=OUTLINE, stroke_width=2),
+        circle(-3, top + 32, 3.5, fill=RED, stroke=OUTLINE, stroke_width=2),
+        circle(4, top + 32, 3.5, fill=YELLOW, stroke=OUTLINE, stroke_width=2),
         *[circle(x, top + 12, 4, fill=RED) for x in (-118, 120)]]))
     return f
 

@@ -27,7 +27,7 @@ x 512 for building 1 and 515 for the others, whatever the floor point's x):
 | 1 | 96, 183, 297, 448, 585, 703 (roof peak 741) | cream house, red roof, chimney |
 | 2 | 96, 179, 309, 494, 644, 757 (bell gable 796) | yellow school, clock and bell |
 | 3 | 96, 293, 470, 624, 763 (siren, flag 813) | red fire station, garage doors; floor 1's badge reaches 24 up over floor 2 (it has z 3) |
-| 4 | 96, 174, 296, 475, 627, 748 (roof sign 812) | green shop; floor 2's awning reaches 28 down over floor 1 (it has z 2) |
+| 4 | 96, 174, 296, 475, 627, 748 (roof sign 792) | green shop; floor 2's awning reaches 28 down over floor 1 (it has z 2) |
 | 5 | 96, 189, 322, 496, 651, 778 (antenna 832) | blue glass tower |
 
 The hung part: at rest its centre is 320.4 below the crane's centre; lowered it is where the
