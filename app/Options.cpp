@@ -1,15 +1,21 @@
-// Command line parsing; see Options.h.
+// Command line parsing; see Options.h. Every option is one row of kOptions: its name, the
+// value it wants, the help lines --help prints and the handler that reads it, so that the help
+// text and the parser cannot drift apart.
 #include "app/Options.h"
 
-#include "app/autoplay/Autoplayer.h"
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+
+#include "testkit/autoplay/Autoplayer.h"
+#include "testkit/script/Script.h"
 
 namespace tc::app {
 
 namespace {
 constexpr int kMaxViewSide = 16384;
+// The column where an option's help starts in --help.
+constexpr size_t kHelpColumn = 21;
 
 bool parseSize(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
@@ -33,31 +39,125 @@ bool parseSeed(const std::string& text, uint32_t& out) {
     out = static_cast<uint32_t>(v);
     return true;
 }
+
+// Reads the option's value (empty for a switch) into the options; false with `error` set.
+using Handler = bool (*)(Options& o, const std::string& value, std::string& error);
+
+struct OptionSpec {
+    const char* name;
+    const char* alias;  // a short spelling, or null
+    const char* value;  // what the value is called in --help; null for a switch
+    const char* help;   // lines joined by '\n'
+    Handler apply;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--size", nullptr, "WxH", "view size in pixels (default 1024x768)",
+     [](Options& o, const std::string& v, std::string& error) {
+         if (!parseSize(v, o.width, o.height)) {
+             error = "--size wants WxH with sides from 1 to 16384, not \"" + v + "\"";
+             return false;
+         }
+         o.sizeGiven = true;
+         return true;
+     }},
+    {"--fullscreen", nullptr, nullptr, "fill the screen (the view takes the screen's size)",
+     [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
+    {"--data-dir", nullptr, "DIR",
+     "where the game keeps its settings (default: the user's data\n"
+     "folder for a window, a fresh temporary folder when headless)",
+     [](Options& o, const std::string& v, std::string&) {
+         o.dataDir = v;
+         return true;
+     }},
+    {"--seed", nullptr, "N", "make every random choice reproducible",
+     [](Options& o, const std::string& v, std::string& error) {
+         uint32_t s = 0;
+         if (!parseSeed(v, s)) {
+             error = "--seed wants a number from 0 to 4294967295, not \"" + v + "\"";
+             return false;
+         }
+         o.seed = s;
+         return true;
+     }},
+    {"--headless", nullptr, nullptr, "no window and no audio device",
+     [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+    {"--shots", nullptr, "DIR", "write the pictures of `shot` script lines into DIR",
+     [](Options& o, const std::string& v, std::string&) {
+         o.shotsDir = v;
+         return true;
+     }},
+    {"--verbose", nullptr, nullptr, "report missing content, the audio device, host calls",
+     [](Options& o, const std::string&, std::string&) { return o.verbose = true; }},
+    {"--script", nullptr, "FILE", "run an input script; exit 0 when every expect holds",
+     [](Options& o, const std::string& v, std::string&) {
+         o.scriptFile = v;
+         return true;
+     }},
+    {"--record", nullptr, "FILE", "write what the player does as a script",
+     [](Options& o, const std::string& v, std::string&) {
+         o.recordFile = v;
+         return true;
+     }},
+    {"--replay", nullptr, "FILE", "play a recording back exactly",
+     [](Options& o, const std::string& v, std::string&) {
+         o.replayFile = v;
+         return true;
+     }},
+    {"--autoplay", nullptr, "SITES",
+     "play the given sites by itself (road,wall,bridge,building,\ncatch,sort or all)",
+     [](Options& o, const std::string& v, std::string& error) {
+         std::vector<std::string> sites;
+         o.autoplay = v;
+         return autoplay::parseSites(v, sites, error);
+     }},
+    {"--check-assets", nullptr, nullptr,
+     "load every content file the game names; list what is broken",
+     [](Options& o, const std::string&, std::string&) { return o.checkAssets = true; }},
+    {"--help", "-h", nullptr, "this text and the script lines",
+     [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+};
+
+const OptionSpec* find(const std::string& name) {
+    for (const OptionSpec& spec : kOptions)
+        if (name == spec.name || (spec.alias && name == spec.alias)) return &spec;
+    return nullptr;
+}
+
+// Options that each make sense but not together; the first clash found.
+std::string clash(const Options& o) {
+    if (!o.scriptFile.empty() && !o.replayFile.empty())
+        return "--script and --replay cannot be used together";
+    if (!o.recordFile.empty() && (!o.scriptFile.empty() || !o.replayFile.empty()))
+        return "--record records real play; it cannot be used with --script or --replay";
+    if (!o.recordFile.empty() && o.headless)
+        return "--record needs a window (real play); it cannot be used with --headless";
+    if (!o.autoplay.empty() &&
+        (!o.scriptFile.empty() || !o.replayFile.empty() || !o.recordFile.empty()))
+        return "--autoplay plays by itself; it cannot be used with --script, --replay or --record";
+    if (o.fullscreen && o.headless)
+        return "--fullscreen needs a window; it cannot be used with --headless";
+    return {};
+}
 }  // namespace
 
 std::string usageText() {
-    return "usage: tinycrew [options]\n"
-           "  --size WxH         view size in pixels (default 1024x768)\n"
-           "  --fullscreen       fill the screen (the view takes the screen's size)\n"
-           "  --data-dir DIR     where the game keeps its settings (default: the user's data\n"
-           "                     folder for a window, a fresh temporary folder when headless)\n"
-           "  --seed N           make every random choice reproducible\n"
-           "  --headless         no window and no audio device\n"
-           "  --shots DIR        write the pictures of `shot` script lines into DIR\n"
-           "  --verbose          report missing content, the audio device, host calls\n"
-           "  --script FILE      run an input script; exit 0 when every expect holds\n"
-           "  --record FILE      write what the player does as a script\n"
-           "  --replay FILE      play a recording back exactly\n"
-           "  --autoplay SITES   play the given sites by itself (road,wall,bridge,building,\n"
-           "                     catch,sort or all)\n"
-           "  --check-assets     load every content file the game names; list what is broken\n"
-           "  --help             this text\n"
-           "Environment: TINYCREW_CONTENT_DIR overrides the content folder.\n";
+    std::string text = "usage: tinycrew [options]\n";
+    for (const OptionSpec& spec : kOptions) {
+        std::string head = std::string("  ") + spec.name;
+        if (spec.value) head += std::string(" ") + spec.value;
+        head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
+        std::string help = spec.help;
+        for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+            help.insert(at + 1, kHelpColumn, ' ');
+        text += head + help + "\n";
+    }
+    text += "Environment: TINYCREW_CONTENT_DIR overrides the content folder.\n\n";
+    return text + script::scriptReference();
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
-    Options& o = r.options;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::string value;
@@ -68,87 +168,23 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        auto needValue = [&](std::string& out) {
-            if (inlineValue) {
-                out = value;
-            } else if (i + 1 < args.size()) {
-                out = args[++i];
-            } else {
-                r.error = arg + " needs a value";
-                return false;
-            }
-            if (out.empty()) {
-                r.error = arg + " needs a value";
-                return false;
-            }
-            return true;
-        };
-        auto noValue = [&]() {
-            if (inlineValue) r.error = arg + " takes no value";
-            return !inlineValue;
-        };
-        if (arg == "--size") {
-            std::string v;
-            if (!needValue(v)) return r;
-            if (!parseSize(v, o.width, o.height)) {
-                r.error = "--size wants WxH with sides from 1 to 16384, not \"" + v + "\"";
-                return r;
-            }
-            o.sizeGiven = true;
-        } else if (arg == "--seed") {
-            std::string v;
-            if (!needValue(v)) return r;
-            uint32_t s = 0;
-            if (!parseSeed(v, s)) {
-                r.error = "--seed wants a number from 0 to 4294967295, not \"" + v + "\"";
-                return r;
-            }
-            o.seed = s;
-        } else if (arg == "--data-dir") {
-            if (!needValue(o.dataDir)) return r;
-        } else if (arg == "--shots") {
-            if (!needValue(o.shotsDir)) return r;
-        } else if (arg == "--script") {
-            if (!needValue(o.scriptFile)) return r;
-        } else if (arg == "--record") {
-            if (!needValue(o.recordFile)) return r;
-        } else if (arg == "--replay") {
-            if (!needValue(o.replayFile)) return r;
-        } else if (arg == "--autoplay") {
-            if (!needValue(o.autoplay)) return r;
-            std::vector<std::string> sites;
-            if (!autoplay::parseSites(o.autoplay, sites, r.error)) return r;
-        } else if (arg == "--fullscreen") {
-            if (!noValue()) return r;
-            o.fullscreen = true;
-        } else if (arg == "--headless") {
-            if (!noValue()) return r;
-            o.headless = true;
-        } else if (arg == "--verbose") {
-            if (!noValue()) return r;
-            o.verbose = true;
-        } else if (arg == "--check-assets") {
-            if (!noValue()) return r;
-            o.checkAssets = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else {
+        const OptionSpec* spec = find(arg);
+        if (!spec) {
             r.error = "unknown option \"" + args[i] + "\"";
             return r;
         }
+        if (!spec->value && inlineValue) {
+            r.error = arg + " takes no value";
+            return r;
+        }
+        if (spec->value && !inlineValue && i + 1 < args.size()) value = args[++i];
+        if (spec->value && value.empty()) {
+            r.error = arg + " needs a value";
+            return r;
+        }
+        if (!spec->apply(r.options, value, r.error)) return r;
     }
-    if (!o.scriptFile.empty() && !o.replayFile.empty())
-        r.error = "--script and --replay cannot be used together";
-    else if (!o.recordFile.empty() && (!o.scriptFile.empty() || !o.replayFile.empty()))
-        r.error = "--record records real play; it cannot be used with --script or --replay";
-    else if (!o.recordFile.empty() && o.headless)
-        r.error = "--record needs a window (real play); it cannot be used with --headless";
-    else if (!o.autoplay.empty() &&
-             (!o.scriptFile.empty() || !o.replayFile.empty() || !o.recordFile.empty()))
-        r.error =
-            "--autoplay plays by itself; it cannot be used with --script, --replay or --record";
-    else if (o.fullscreen && o.headless)
-        r.error = "--fullscreen needs a window; it cannot be used with --headless";
+    r.error = clash(r.options);
     return r;
 }
 

@@ -8,19 +8,17 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Content.h"
 #include "app/GameEntry.h"
-#include "app/autoplay/Autoplayer.h"
-#include "app/script/InputRecorder.h"
-#include "app/script/ScriptRunner.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/storage/KeyValueStore.h"
-#include "platform/sdl/SdlTextureLoader.h"
-#ifdef TINYCREW_HAVE_DESKTOP_HOST
 #include "platform/host/desktop/DesktopHostBridge.h"
-#endif
+#include "platform/sdl/SdlTextureLoader.h"
+#include "testkit/Content.h"
+#include "testkit/autoplay/Autoplayer.h"
+#include "testkit/script/InputRecorder.h"
+#include "testkit/script/ScriptRunner.h"
 
 namespace tc::app {
 
@@ -105,11 +103,7 @@ bool Session::buildPlatform() {
         auto platform = std::make_unique<sdl::SdlPlatformServices>(nullptr);
         sdlPlatform_ = platform.get();
         platform_ = std::move(platform);
-#ifdef TINYCREW_HAVE_DESKTOP_HOST
         host_ = std::make_unique<DesktopHostBridge>(platform_.get());
-#else
-        host_ = std::make_unique<RecordingHostBridge>();
-#endif
     }
 
     if (!options_.dataDir.empty()) {

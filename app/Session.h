@@ -12,7 +12,6 @@
 #include <string>
 
 #include "app/Options.h"
-#include "app/script/Script.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/PlatformServices.h"
@@ -24,6 +23,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlPlatformServices.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "testkit/script/Script.h"
 
 namespace tc::script {
 class InputRecorder;

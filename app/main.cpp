@@ -2,12 +2,12 @@
 // codes: 0 success, 1 a failed script, check or start, 2 a command line that cannot be used.
 #include <iostream>
 
-#include "app/AssetCheck.h"
-#include "app/Content.h"
 #include "app/Options.h"
 #include "app/Session.h"
-#include "app/script/Script.h"
 #include "engine/base/FileUtils.h"
+#include "testkit/AssetCheck.h"
+#include "testkit/Content.h"
+#include "testkit/script/Script.h"
 
 namespace {
 

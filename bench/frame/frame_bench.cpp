@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Content.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
@@ -32,6 +31,7 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextureLoader.h"
+#include "testkit/Content.h"
 
 namespace {
 

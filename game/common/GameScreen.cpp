@@ -8,12 +8,22 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/Globals.h"
+#include "game/common/Design.h"
 #include "game/common/Effects.h"
+#include "game/common/Handshake.h"
 
 tc::Scene* GameScreen::wrapInScene(GameScreen* screen) {
     tc::Scene* scene = tc::Scene::create();
     scene->addChild(screen);
     return scene;
+}
+
+tc::Sprite* GameScreen::addBackdrop(const char* picture, int z) {
+    tc::Sprite* backdrop = tc::Sprite::create(picture);
+    backdrop->setPosition(design(512, 384));
+    backdrop->setScale(scaleX, scaleY);
+    addChild(backdrop, z);
+    return backdrop;
 }
 
 void GameScreen::initTouchGate() {
@@ -68,8 +78,8 @@ void GameScreen::scheduleCheck() {
 }
 
 void GameScreen::checkSchedule(float) {
-    if (RingIndex != 20) return;
-    RingIndex = 0;
+    if (RingIndex != handshake::kPopupClosed) return;
+    RingIndex = handshake::kPopupIdle;
     TouchStatus(true);
     onPopupClosed();
 }

@@ -2,7 +2,14 @@
 // gate, the latest touch point, and the operations that switch the gate, show the hint hand,
 // throw a success sparkle and notice that a popup has closed. Screens derive from GameScreen
 // and override the three touch handlers.
+//
+// Making a screen is the same for all of them: make<Screen>() adopts a new instance into the
+// engine's pool, opens its touch gate and calls its init(); sceneOf<Screen>() wraps it in a new
+// scene (what every createScene() returns). A screen declares `friend class GameScreen;` so that
+// its constructor and init() can stay protected.
 #pragma once
+
+#include <memory>
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Layer.h"
@@ -10,11 +17,24 @@
 namespace tc {
 class Sprite;
 }
+class SettingPanel;
 
 class GameScreen : public tc::Layer {
 public:
     // A new scene holding the screen (what every createScene() returns).
     static tc::Scene* wrapInScene(GameScreen* screen);
+
+    template <class Screen>
+    static Screen* make() {
+        Screen* screen = adopt(std::unique_ptr<Screen>(new Screen()));
+        screen->initTouchGate();
+        screen->init();
+        return screen;
+    }
+    template <class Screen>
+    static tc::Scene* sceneOf() {
+        return wrapInScene(make<Screen>());
+    }
 
     // The gate: while it is off the screen's touch handlers receive nothing, not even the moves
     // and end of a touch begun earlier.
@@ -36,8 +56,13 @@ public:
 
 protected:
     GameScreen() = default;
-    // Creates the gate and registers it for this layer; screens call it while being built.
+    // Creates the gate and registers it for this layer; make() calls it before init().
     void initTouchGate();
+    // Levels and mini games: lays the in-level panel over the screen (z 50; the panel names
+    // itself in Setting while it is on stage). Mini games also get its pause button.
+    SettingPanel* installPanel(bool miniGame);
+    // A full-screen picture at the centre of the design space, stretched to the view.
+    tc::Sprite* addBackdrop(const char* picture, int z = 0);
     // Schedules checkSchedule for every frame.
     void scheduleCheck();
     // What a screen does besides opening the gate when a popup closes.

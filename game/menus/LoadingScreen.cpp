@@ -8,8 +8,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/AdmobHelper.h"
+#include "game/app/Screens.h"
 #include "game/common/Design.h"
-#include "game/menus/Screens.h"
 
 using namespace tc;
 
@@ -18,20 +18,13 @@ Scene* LoadingScreen::createScene() {
 }
 
 LoadingScreen* LoadingScreen::create() {
-    LoadingScreen* screen = adopt(std::unique_ptr<LoadingScreen>(new LoadingScreen()));
-    screen->init();
-    return screen;
+    return make<LoadingScreen>();
 }
 
 void LoadingScreen::init() {
-    initTouchGate();
     AdmobHelper::hideAd();
-    for (const char* backdrop : {"bg_landscape.png", "loading_bg.png"}) {
-        Sprite* s = Sprite::create(backdrop);
-        s->setPosition(design(512, 384));
-        s->setScale(scaleX, scaleY);
-        addChild(s, 0);
-    }
+    addBackdrop("bg_landscape.png");
+    addBackdrop("loading_bg.png");
     loadingAnimation = SkeletonAnimation::createWithJsonFile("loading_animation.json",
                                                              "loading_animation.atlas", 1.0f);
     loadingAnimation->setPosition(design(500, -20));

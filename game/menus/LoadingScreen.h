@@ -16,11 +16,10 @@ public:
     static LoadingScreen* create();
     std::string className() const override { return "LoadingScreen"; }
 
-    tc::SkeletonAnimation* loadingAnimation = nullptr;
-
     static constexpr double kSeconds = 8.0;
 
 protected:
+    friend class GameScreen;
     LoadingScreen() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override { storeTouch(touches); }
@@ -28,5 +27,7 @@ protected:
     void onTouchesEnded(const tc::TouchList& touches) override { storeTouch(touches); }
 
 private:
+    tc::SkeletonAnimation* loadingAnimation = nullptr;
+
     void startSoundCues();
 };

@@ -12,11 +12,13 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/AdmobHelper.h"
 #include "game/app/Globals.h"
+#include "game/app/Screens.h"
 #include "game/app/Settings.h"
+#include "game/common/Alerts.h"
 #include "game/common/Design.h"
 #include "game/common/Effects.h"
-#include "game/menus/Alerts.h"
-#include "game/menus/Screens.h"
+#include "game/common/Handshake.h"
+#include "game/common/ParentalGate.h"
 
 using namespace tc;
 
@@ -43,13 +45,10 @@ Scene* MainScreen::createScene() {
 }
 
 MainScreen* MainScreen::create() {
-    MainScreen* screen = adopt(std::unique_ptr<MainScreen>(new MainScreen()));
-    screen->init();
-    return screen;
+    return make<MainScreen>();
 }
 
 void MainScreen::init() {
-    initTouchGate();
     TouchStatus(false);
     if (isAdActive) AdmobHelper::hideAd();
     addLayout();
@@ -61,10 +60,7 @@ void MainScreen::init() {
 }
 
 void MainScreen::addLayout() {
-    background = Sprite::create("splash_bg.png");
-    background->setPosition(design(512, 384));
-    background->setScale(scaleX, scaleY);
-    addChild(background, 0);
+    background = addBackdrop("splash_bg.png");
 
     addMenuItem();
 
@@ -252,11 +248,13 @@ void MainScreen::onSound() {
 }
 
 void MainScreen::onMoreGame() {
-    if (pressButton(moreAppsButton)) AdmobHelper::showMoreApps(gameSettings().linkPublisherPage);
+    if (pressButton(moreAppsButton))
+        ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkPublisherPage); });
 }
 
 void MainScreen::onRateUs() {
-    if (pressButton(rateButton)) AdmobHelper::showMoreApps(gameSettings().linkGamePage);
+    if (pressButton(rateButton))
+        ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkGamePage); });
 }
 
 void MainScreen::onSocial() {
@@ -268,7 +266,7 @@ void MainScreen::onSocial() {
 void MainScreen::onBackKey() {
     if (alertOpen()) return;
     AdmobHelper::isAvailAd();
-    indexScene = 0;
+    indexScene = handshake::kOnTitle;
     audio().playEffect("playSound.mp3");
     TouchStatus(false);
     openAlert(51, 101);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/common/GameScreen.h"
+#include "game/common/Handshake.h"
 
 namespace tc {
 class MenuItemImage;
@@ -20,6 +21,29 @@ public:
     static MainScreen* create();
     std::string className() const override { return "MainScreen"; }
 
+    void SoundChecking();
+    void DelaySound(int n);
+    void Next_Wait();
+    void onSound();
+    void onMoreGame();
+    void onRateUs();
+    void onSocial();
+    void onBackKey();
+
+    // The tag of an alert popup open on this screen.
+    static constexpr int kAlertTag = handshake::kTitleAlertTag;
+
+protected:
+    friend class GameScreen;
+    MainScreen() = default;
+    void init();
+    void onTouchesBegan(const tc::TouchList& touches) override;
+    void onTouchesMoved(const tc::TouchList& touches) override;
+    void onTouchesEnded(const tc::TouchList& touches) override;
+
+private:
+    friend struct MainScreenTestAccess;
+
     tc::Sprite* background = nullptr;
     tc::SkeletonAnimation* builder = nullptr;
     tc::Sprite* titleBoard = nullptr;
@@ -31,26 +55,6 @@ public:
     tc::Menu* titleMenu = nullptr;
     bool isTalking = false;
 
-    void SoundChecking();
-    void DelaySound(int n);
-    void Next_Wait();
-    void onSound();
-    void onMoreGame();
-    void onRateUs();
-    void onSocial();
-    void onBackKey();
-
-    // The tag of an alert popup open on this screen.
-    static constexpr int kAlertTag = 1002;
-
-protected:
-    MainScreen() = default;
-    void init();
-    void onTouchesBegan(const tc::TouchList& touches) override;
-    void onTouchesMoved(const tc::TouchList& touches) override;
-    void onTouchesEnded(const tc::TouchList& touches) override;
-
-private:
     void addLayout();
     void addMenuItem();
     void startIntro();

@@ -32,10 +32,7 @@ Scene* PlaceholderScreen::createScene(const std::string& title, Kind kind,
         Director::get()->eventDispatcher().addKeyboardListener(screen)->onKeyReleased =
             [screen](KeyCode) { screen->leave(); };
     } else {
-        SettingPanel* panel = SettingPanel::create();
-        Setting = panel;
-        screen->addChild(panel, 50);
-        if (kind == Kind::MiniGame) panel->PushBtnshow();
+        screen->installPanel(kind == Kind::MiniGame);
     }
     return scene;
 }

@@ -61,26 +61,17 @@ Scene* CatchMini::createScene() {
 }
 
 CatchMini* CatchMini::create() {
-    CatchMini* screen = adopt(std::unique_ptr<CatchMini>(new CatchMini()));
-    screen->init();
-    return screen;
+    return make<CatchMini>();
 }
 
 void CatchMini::init() {
-    initTouchGate();
     // A touch the system takes away must not leave the box stuck to the next finger.
     touchListener->onTouchesCancelled = [this](const TouchList& t) { onTouchesEnded(t); };
     AdmobHelper::hideAd();
     nextWantedTag = kFirstWantedTag;
-    SettingPanel* panel = SettingPanel::create();
-    Setting = panel;
-    addChild(panel, 50);
-    panel->PushBtnshow();
+    installPanel(true);
 
-    Sprite* backdrop = Sprite::create("catch_bg.png");
-    backdrop->setPosition(design(512, 384));
-    backdrop->setScale(scaleX, scaleY);
-    addChild(backdrop, 0);
+    addBackdrop("catch_bg.png");
     addSprites();
 }
 

@@ -34,6 +34,27 @@ public:
         {144, 86}, {84, 88},  {166, 88}, {80, 86},  {140, 90},
     };
 
+    // The zones are computed afresh from the box's bounding box: the catch zone sits right of
+    // and above the box's centre, the bounce zone is a smaller square at nearly the same place.
+    tc::Rect catchZone() const;
+    tc::Rect bounceZone() const;
+
+    // Spawn a wanted object (every 1.2 s) and another object (every 2 s).
+    void CreateMainImg();
+    void MoveImg();
+    void update(float dt) override;
+
+protected:
+    friend class GameScreen;
+    CatchMini() = default;
+    void init();
+    void onTouchesBegan(const tc::TouchList& touches) override;
+    void onTouchesMoved(const tc::TouchList& touches) override;
+    void onTouchesEnded(const tc::TouchList& touches) override;
+
+private:
+    friend struct CatchMiniTestAccess;
+
     int wantedKind = 0;
     // Every kind but the wanted one, in shuffled order.
     std::array<int, kKinds - 1> otherKinds{};
@@ -52,25 +73,6 @@ public:
     tc::Sprite* boxBack = nullptr;
     tc::Sprite* boxFront = nullptr;
     std::array<tc::Sprite*, kKinds> boxItems{};
-
-    // The zones are computed afresh from the box's bounding box: the catch zone sits right of
-    // and above the box's centre, the bounce zone is a smaller square at nearly the same place.
-    tc::Rect catchZone() const;
-    tc::Rect bounceZone() const;
-
-    // Spawn a wanted object (every 1.2 s) and another object (every 2 s).
-    void CreateMainImg();
-    void MoveImg();
-    void update(float dt) override;
-
-protected:
-    CatchMini() = default;
-    void init();
-    void onTouchesBegan(const tc::TouchList& touches) override;
-    void onTouchesMoved(const tc::TouchList& touches) override;
-    void onTouchesEnded(const tc::TouchList& touches) override;
-
-private:
     void addSprites();
     void addBar();
     void addBox();

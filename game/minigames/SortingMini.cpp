@@ -90,26 +90,17 @@ Scene* SortingMini::createScene() {
 }
 
 SortingMini* SortingMini::create() {
-    SortingMini* screen = adopt(std::unique_ptr<SortingMini>(new SortingMini()));
-    screen->init();
-    return screen;
+    return make<SortingMini>();
 }
 
 void SortingMini::init() {
-    initTouchGate();
     // A touch the system takes away lets go of the carried object, as lifting the finger does.
     touchListener->onTouchesCancelled = [this](const TouchList& t) { onTouchesEnded(t); };
     AdmobHelper::hideAd();
     nextObjectTag = kFirstObjectTag;
-    SettingPanel* panel = SettingPanel::create();
-    Setting = panel;
-    addChild(panel, 50);
-    panel->PushBtnshow();
+    installPanel(true);
 
-    backdrop = Sprite::create("sorting_bg.png");
-    backdrop->setPosition(design(512, 384));
-    backdrop->setScale(scaleX, scaleY);
-    addChild(backdrop, 0);
+    backdrop = addBackdrop("sorting_bg.png");
     addSprites();
 }
 

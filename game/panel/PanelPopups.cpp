@@ -8,8 +8,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/AdmobHelper.h"
+#include "game/app/Screens.h"
 #include "game/common/Design.h"
-#include "game/menus/Screens.h"
 #include "game/panel/SettingPanel.h"
 
 using namespace tc;

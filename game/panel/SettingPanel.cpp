@@ -10,10 +10,11 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/AdmobHelper.h"
 #include "game/app/Globals.h"
+#include "game/app/Screens.h"
 #include "game/app/Settings.h"
+#include "game/common/Alerts.h"
 #include "game/common/Design.h"
-#include "game/menus/Alerts.h"
-#include "game/menus/Screens.h"
+#include "game/common/ParentalGate.h"
 
 using namespace tc;
 
@@ -30,13 +31,28 @@ void click() {
 }  // namespace
 
 SettingPanel* SettingPanel::create() {
-    SettingPanel* panel = adopt(std::unique_ptr<SettingPanel>(new SettingPanel()));
-    panel->init();
+    return make<SettingPanel>();
+}
+
+// The panel's half of the screens' kit: where a level or mini game lays the panel.
+SettingPanel* GameScreen::installPanel(bool miniGame) {
+    SettingPanel* panel = SettingPanel::create();
+    addChild(panel, 50);
+    if (miniGame) panel->PushBtnshow();
     return panel;
 }
 
+void SettingPanel::onEnter() {
+    GameScreen::onEnter();
+    Setting = this;
+}
+
+void SettingPanel::onExit() {
+    if (Setting == this) Setting = nullptr;
+    GameScreen::onExit();
+}
+
 void SettingPanel::init() {
-    initTouchGate();
     addMenuItem();
     SoundChecking();
     Director::get()->eventDispatcher().addKeyboardListener(this)->onKeyReleased = [this](KeyCode) {
@@ -164,7 +180,7 @@ void SettingPanel::onMoreGame() {
     if (alertOpen() || isPaused() || offerShown || donePopupShown) return;
     click();
     pulse(moreAppsButton, 0.9f);
-    AdmobHelper::showMoreApps(gameSettings().linkPublisherSearch);
+    ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkPublisherSearch); });
 }
 
 void SettingPanel::onPause() {
@@ -192,6 +208,6 @@ void SettingPanel::onBackKey() {
     if (alertOpen() || !panelMenu->isEnabled()) return;
     click();
     TouchStatus(false);
-    AlertIndexEx = 51;
+    AlertIndexEx = handshake::kExitQuestion;
     addAlertPopup(this, 101, kAlertTag);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/common/GameScreen.h"
+#include "game/common/Handshake.h"
 
 namespace tc {
 class Menu;
@@ -15,8 +16,12 @@ class Sprite;
 
 class SettingPanel : public GameScreen {
 public:
-    // A new panel, already initialised; the level stores it in Setting and adds it at z 50.
+    // A new panel, already initialised; screens lay it over themselves with installPanel().
+    // While it is on stage it is the global Setting: it names itself there when it enters and
+    // clears the name when it leaves (unless a newer panel has taken it meanwhile).
     static SettingPanel* create();
+    void onEnter() override;
+    void onExit() override;
     std::string className() const override { return "SettingPanel"; }
 
     tc::Menu* panelMenu = nullptr;
@@ -42,9 +47,9 @@ public:
     tc::Sprite* doneReplayButton = nullptr;
 
     // The tag of the exit question on the panel; levels ignore touches while it is there.
-    static constexpr int kAlertTag = 1001;
-    static constexpr int kPausedTag = 10;
-    static constexpr int kResumedTag = 110;
+    static constexpr int kAlertTag = handshake::kPanelAlertTag;
+    static constexpr int kPausedTag = handshake::kPausedTag;
+    static constexpr int kResumedTag = handshake::kResumedTag;
 
     // Mini games show the pause button.
     void PushBtnshow();
@@ -67,6 +72,7 @@ public:
     void onBackKey();
 
 protected:
+    friend class GameScreen;
     SettingPanel() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;

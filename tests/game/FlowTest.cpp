@@ -64,6 +64,33 @@ TEST_F(Flow, OfferYesPlaysAMiniGameAndItsHomeLeadsToTheSelection) {
     EXPECT_EQ(settle(), "LevelSelect");
 }
 
+// Setting names the panel of the screen on stage, across the replay's fade from a mini game to
+// a new copy of itself, and nothing once play is left.
+TEST_F(Flow, SettingFollowsThePanelOnStageAndIsClearedOutsidePlay) {
+    auto panelOfRunningScreen = [this]() -> SettingPanel* {
+        tc::Node* screen = director().getRunningScene()->getChildren().front();
+        for (tc::Node* child : screen->getChildren())
+            if (auto* panel = dynamic_cast<SettingPanel*>(child)) return panel;
+        return nullptr;
+    };
+    toWallLevelEnd();
+    tapNode(Setting->offerYesButton);
+    settle(1.2);
+    for (int i = 0; i < 200 && !Setting->donePopupShown; ++i) driver().advance(1.0);
+    SettingPanel* first = Setting;
+    ASSERT_EQ(first, panelOfRunningScreen());
+    tapNode(Setting->doneReplayButton);
+    settle();
+    ASSERT_NE(Setting, nullptr);
+    EXPECT_NE(Setting, first);
+    EXPECT_EQ(Setting, panelOfRunningScreen());
+    EXPECT_FALSE(Setting->donePopupShown);
+    for (int i = 0; i < 200 && !Setting->donePopupShown; ++i) driver().advance(1.0);
+    tapNode(Setting->doneHomeButton);
+    EXPECT_EQ(settle(), "LevelSelect");
+    EXPECT_EQ(Setting, nullptr);
+}
+
 TEST_F(Flow, BackInALevelAsksAndEitherStaysOrLeaves) {
     toSelection();
     tapDesign(430, 459);  // the road

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "PlatformTestSupport.h"
-#include "app/AssetCheck.h"
-#include "app/Content.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
+#include "testkit/AssetCheck.h"
+#include "testkit/Content.h"
 
 namespace tc::test {
 namespace {

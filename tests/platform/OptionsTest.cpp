@@ -2,6 +2,9 @@
 // exits with code 2).
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
+
 #include "app/Options.h"
 
 namespace tc::app {
@@ -55,6 +58,27 @@ TEST(Options, RefusesWhatCannotBeUsed) {
         EXPECT_NE(r.error, "") << shown;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << shown;
     }
+}
+
+// --help and the parser come from one table: every option the help names is one the parser
+// knows, with or without its value as the help shows it.
+TEST(Options, KnowsEveryOptionTheHelpNames) {
+    std::istringstream in(usageText());
+    std::string line;
+    int named = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("  --", 0) != 0) continue;
+        std::istringstream words(line);
+        std::string name, value;
+        words >> name >> value;
+        bool takesValue = !value.empty() && std::isupper(static_cast<unsigned char>(value[0]));
+        std::vector<std::string> args{name};
+        if (takesValue) args.push_back(value);
+        EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
+        EXPECT_EQ(parse({name + "=x"}).error.find("unknown option"), std::string::npos) << line;
+        ++named;
+    }
+    EXPECT_GT(named, 10);
 }
 
 }  // namespace

@@ -6,16 +6,16 @@
 #include <sstream>
 
 #include "PlatformTestSupport.h"
-#include "app/script/InputRecorder.h"
-#include "app/script/Script.h"
-#include "app/script/ScriptRunner.h"
-#include "app/script/StateDump.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "testkit/script/InputRecorder.h"
+#include "testkit/script/Script.h"
+#include "testkit/script/ScriptRunner.h"
+#include "testkit/script/StateDump.h"
 
 namespace tc::test {
 namespace {
@@ -76,6 +76,28 @@ TEST(ScriptParser, ReadsHeadersJoinedLinesAndComments) {
     EXPECT_EQ(s->lines[2].commands[0].target.index, 2);
     EXPECT_EQ(s->lines[2].commands[0].tolerance, 2);
     EXPECT_EQ(s->lines[3].commands[0].args, std::vector<std::string>{"https://x.org/a b"});
+}
+
+// The reference --help prints and the parser come from one table: every command, check and
+// header line the reference names is one the parser knows.
+TEST(ScriptParser, KnowsEveryLineTheReferenceNames) {
+    std::istringstream in(script::scriptReference());
+    std::string line;
+    int named = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("  ", 0) != 0 || line[2] == ' ') continue;
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        // A bare command (or header) line; a check keeps its kind.
+        std::string text = first == "expect" && second != "..." ? first + " " + second : first;
+        if (text == "expect @PICTURE") text = "expect @a.png";
+        ParseError e;
+        parseScript("t.txt", text + "\n", e);
+        EXPECT_EQ(e.message.find("unknown"), std::string::npos) << line << ": " << e.message;
+        ++named;
+    }
+    EXPECT_GT(named, 20);
 }
 
 // A screen with a button picture, a hidden picture and a clock label; touching plays a sound,

@@ -180,7 +180,12 @@ class Doc:
 # ---- writing the sources ----
 
 def source_root():
-    """The repository's top folder (this file is in tools/assets/)."""
+    """Where the drawing scripts write assets/src: the repository's top folder (this file is in
+    tools/assets/), or TINYCREW_SOURCE_ROOT when set (the check that the committed sources are
+    what the scripts draw writes into a scratch folder)."""
+    override = os.environ.get("TINYCREW_SOURCE_ROOT")
+    if override:
+        return override
     return os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 

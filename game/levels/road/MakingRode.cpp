@@ -15,9 +15,11 @@
 #include "game/app/Globals.h"
 #include "game/common/Design.h"
 #include "game/common/Effects.h"
+#include "game/common/LevelKit.h"
 #include "game/panel/SettingPanel.h"
 
 using namespace tc;
+using namespace kit;
 
 namespace {
 
@@ -25,17 +27,12 @@ namespace {
 constexpr float kRightAnchorX = 1590;
 constexpr float kMidAnchorX = 673;
 constexpr double kIntroDelaySeconds = 1.2;
-// Wheels turn by a fixed angle per frame, whatever the frame time.
-constexpr int kWheelStepDegrees = 5;
 
-struct Wheel {
-    const char* picture;
-    float x, y;  // local units of the holder
-};
-constexpr Wheel kTruckWheels[3] = {
+constexpr kit::WheelSpot kTruckWheels[3] = {
     {"wheel_1.png", -156, -11}, {"wheel_1.png", 122, -13}, {"wheel_1.png", 268, -12}};
-constexpr Wheel kExcavatorWheels[2] = {{"wheel_1.png", 52, -31}, {"wheel_1.png", 244, -33}};
-constexpr Wheel kMixerWheels[3] = {
+constexpr kit::WheelSpot kExcavatorWheels[2] = {{"wheel_1.png", 52, -31},
+                                                {"wheel_1.png", 244, -33}};
+constexpr kit::WheelSpot kMixerWheels[3] = {
     {"wheel_1.png", -126, 13}, {"wheel_1.png", 0, 13}, {"wheel_1.png", 232, 13}};
 
 // A road bar: its picture, where it stands (plain) and whether it fills from the right.
@@ -51,43 +48,6 @@ constexpr RoadBar kRoadBars[4] = {
     {"road4.png", 1744, 467, false},
 };
 
-Sprite* picture(const char* file, Vec2 position) {
-    Sprite* s = Sprite::create(file);
-    s->setPosition(position);
-    return s;
-}
-
-// A fully transparent holder that carries a machine's skeleton and wheels.
-Sprite* holder(Vec2 position) {
-    Sprite* s = picture("BT_camera.png", position);
-    s->setOpacity(0);
-    return s;
-}
-
-SkeletonAnimation* machine(const std::string& name, Vec2 local, const char* idle) {
-    SkeletonAnimation* s =
-        SkeletonAnimation::createWithJsonFile(name + ".json", name + ".atlas", 1);
-    s->setPosition(local);
-    s->setAnimation(1, idle, true);
-    s->setOpacity(MakingRode::kIdle);
-    return s;
-}
-
-ParticleSystem* stoppedEmitter(const char* file, Vec2 local) {
-    ParticleSystem* p = ParticleSystem::create(file);
-    p->setPosition(local);
-    p->stop();
-    return p;
-}
-
-template <size_t N>
-void addWheels(Sprite* parent, const Wheel (&table)[N], std::array<Sprite*, N>& out) {
-    for (size_t i = 0; i < N; ++i) {
-        out[i] = picture(table[i].picture, {table[i].x, table[i].y});
-        parent->addChild(out[i]);
-    }
-}
-
 }  // namespace
 
 Scene* MakingRode::createScene() {
@@ -95,9 +55,7 @@ Scene* MakingRode::createScene() {
 }
 
 MakingRode* MakingRode::create() {
-    MakingRode* level = adopt(std::unique_ptr<MakingRode>(new MakingRode()));
-    level->init();
-    return level;
+    return make<MakingRode>();
 }
 
 Vec2 MakingRode::rightAnchored(float x, float y) const {
@@ -108,15 +66,18 @@ Vec2 MakingRode::midAnchored(float x, float y) const {
     return {x * minscale + midShift, y * scaleY};
 }
 
+Vec2 MakingRode::besideHolder(const Sprite* holder, Vec2 holderAt, Vec2 hint) const {
+    Vec2 offset = hint - holderAt;
+    return design(holderAt.x, holderAt.y) +
+           Vec2(offset.x * holder->getScaleX(), offset.y * holder->getScaleY());
+}
+
 void MakingRode::init() {
-    initTouchGate();
     ShowAd(false, false);
     rightShift = (scaleX - minscale) * kRightAnchorX;
     midShift = (scaleX - minscale) * kMidAnchorX;
 
-    SettingPanel* panel = SettingPanel::create();
-    Setting = panel;
-    addChild(panel, 50);
+    installPanel(false);
 
     worldLayer = Layer::create();
     addChild(worldLayer, 0);
@@ -154,12 +115,12 @@ void MakingRode::addMachines() {
     truckHolder->addChild(dustParticle);
     truck = machine("dumper_truck_animation", {-468, -254}, "dumper_vibrate_ani");
     truckHolder->addChild(truck);
-    addWheels(truckHolder, kTruckWheels, truckWheels);
+    truckWheels = addWheels(truckHolder, kTruckWheels);
 
     excavatorHolder = holder(rightAnchored(2322, 204));
     excavatorHolder->setScale(minscale);
     worldLayer->addChild(excavatorHolder, 2);
-    addWheels(excavatorHolder, kExcavatorWheels, excavatorWheels);
+    excavatorWheels = addWheels(excavatorHolder, kExcavatorWheels);
     excavator = machine("excavator_animation", {-468, -159}, "excavator_vibration_1");
     excavatorHolder->addChild(excavator);
 
@@ -178,7 +139,7 @@ void MakingRode::addMachines() {
     worldLayer->addChild(mixerHolder, 2);
     mixer = machine("concreat mixer_animation", {10, 25}, "concreate_vibrate");
     mixerHolder->addChild(mixer);
-    addWheels(mixerHolder, kMixerWheels, mixerWheels);
+    mixerWheels = addWheels(mixerHolder, kMixerWheels);
     // The spray points backwards, so the emitter is mirrored.
     crudeParticle = stoppedEmitter("CrudePartcle.plist", {-240, 91});
     crudeParticle->setScaleX(-1);
@@ -193,6 +154,10 @@ void MakingRode::addMachines() {
     asphaltBucket->addChild(asphaltPour);
     asphaltPour->runAction(RepeatForever::create(Animate::create(
         Animation::create({"road_asphalt_ani1.png", "road_asphalt_ani2.png"}, 0.2f))));
+
+    otherWheels.add("Exc", excavatorWheels);
+    otherWheels.add("Rol", {rollerBackWheel, rollerFrontWheel});
+    otherWheels.add("OilT", mixerWheels);
 }
 
 void MakingRode::addRoadLayers() {
@@ -241,10 +206,8 @@ void MakingRode::addRoadLayers() {
     linePainter->setOpacity(kTappable);
     roadLine = worldPicture("road_road_line.png", design(1731, 384), 0);
 
-    tapHand = worldPicture("Indication_Hand_Anim_1.png", {}, 10);
-    tapHand->setVisible(false);
-    tapHand->runAction(RepeatForever::create(Animate::create(
-        Animation::create({"Indication_Hand_Anim_1.png", "Indication_Hand_Anim_2.png"}, 0.1f))));
+    tapHand = kit::tapHand(minscale);
+    worldLayer->addChild(tapHand, 10);
 }
 
 // ---- per frame ----
@@ -252,36 +215,23 @@ void MakingRode::addRoadLayers() {
 void MakingRode::update(float) {
     if (truckWheelMode == 2) truckWheelAngle += kWheelStepDegrees;
     if (truckWheelMode == 3) truckWheelAngle -= kWheelStepDegrees;
-    for (Sprite* w : truckWheels) w->setRotation(static_cast<float>(truckWheelAngle));
+    turnWheels(truckWheels, truckWheelAngle);
     OtherWillMovement(wheelOwner, 0);
 }
 
 void MakingRode::OtherWillMovement(std::string owner, int) {
-    if (otherWheelMode == 1)
-        otherWheelAngle += kWheelStepDegrees;
-    else if (otherWheelMode == 2)
-        otherWheelAngle -= kWheelStepDegrees;
-    else
-        otherWheelAngle = 0;
-    float angle = static_cast<float>(otherWheelAngle);
-    if (owner == "Rol") {
-        rollerBackWheel->setRotation(angle);
-        rollerFrontWheel->setRotation(angle);
-    } else if (owner == "Exc") {
-        for (Sprite* w : excavatorWheels) w->setRotation(angle);
-    } else if (owner == "OilT") {
-        for (Sprite* w : mixerWheels) w->setRotation(angle);
-    }
+    otherWheelAngle = nextWheelAngle(otherWheelMode, otherWheelAngle);
+    otherWheels.turn(owner, otherWheelAngle);
 }
 
 // ---- building blocks of the stages ----
 
 void MakingRode::machineSound(const char* file) {
-    engineSound = Director::get()->audio().playEffect(file, true);
+    engineSound = loopSound(file);
 }
 
 void MakingRode::stopSound() {
-    Director::get()->audio().stopEffect(engineSound);
+    kit::stopSound(engineSound);
 }
 
 void MakingRode::makeTappable(SkeletonAnimation* machine, Vec2 hint) {
@@ -295,5 +245,5 @@ void MakingRode::showTapHand(Vec2 hint) {
 }
 
 void MakingRode::parkTapHand() {
-    tapHand->setPosition(kParkedHand, kParkedHand);
+    parkHand(tapHand);
 }

@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/common/GameScreen.h"
+#include "game/common/LevelKit.h"
 
 namespace tc {
 class Layer;
@@ -29,12 +31,9 @@ class SkeletonAnimation;
 class Sprite;
 }  // namespace tc
 
-class MakingRode : public GameScreen {
-public:
-    static tc::Scene* createScene();
-    static MakingRode* create();
-    std::string className() const override { return "MakingRode"; }
-
+// The level's members and play state. The level holds them as a private base, so only its own
+// code (and the tests, through MakingRodeTestAccess) reads them.
+struct MakingRodeState {
     // ---- scene members, in the order they are created ----
     tc::Layer* worldLayer = nullptr;  // the scrolling camera
     tc::Sprite* roadBackground1 = nullptr;
@@ -42,9 +41,9 @@ public:
     tc::Sprite* truckHolder = nullptr;
     tc::ParticleSystem* dustParticle = nullptr;
     tc::SkeletonAnimation* truck = nullptr;
-    std::array<tc::Sprite*, 3> truckWheels{};
+    std::vector<tc::Sprite*> truckWheels;  // 3
     tc::Sprite* excavatorHolder = nullptr;
-    std::array<tc::Sprite*, 2> excavatorWheels{};
+    std::vector<tc::Sprite*> excavatorWheels;  // 2
     tc::SkeletonAnimation* excavator = nullptr;
     tc::Sprite* rollerHolder = nullptr;
     tc::Sprite* rollerFrontWheel = nullptr;
@@ -52,7 +51,7 @@ public:
     tc::Sprite* rollerBackWheel = nullptr;
     tc::Sprite* mixerHolder = nullptr;
     tc::SkeletonAnimation* mixer = nullptr;
-    std::array<tc::Sprite*, 3> mixerWheels{};
+    std::vector<tc::Sprite*> mixerWheels;  // 3
     tc::ParticleSystem* crudeParticle = nullptr;
     tc::Sprite* asphaltBucket = nullptr;
     tc::Sprite* asphaltPour = nullptr;
@@ -85,16 +84,24 @@ public:
     int truckWheelAngle = 0;
     int otherWheelMode = 0;  // for wheelOwner: 1 forward, 2 backward, else stand at 0
     int otherWheelAngle = 0;
-    std::string wheelOwner;  // "Exc", "Rol" or "OilT"
-    int engineSound = 0;     // the looping machine sound of the move under way
-    float rightShift = 0;    // offsets of the right- and mid-anchored mappings, pixels
+    std::string wheelOwner;        // "Exc", "Rol" or "OilT"
+    kit::WheelOwners otherWheels;  // the wheels wheelOwner names
+    int engineSound = 0;           // the looping machine sound of the move under way
+    float rightShift = 0;          // offsets of the right- and mid-anchored mappings, pixels
     float midShift = 0;
+};
+
+class MakingRode : public GameScreen, private MakingRodeState {
+public:
+    static tc::Scene* createScene();
+    static MakingRode* create();
+    std::string className() const override { return "MakingRode"; }
 
     // The tappable marker: a machine with this opacity takes the next tap.
-    static constexpr uint8_t kTappable = 255;
-    static constexpr uint8_t kIdle = 254;
+    static constexpr uint8_t kTappable = kit::kTappable;
+    static constexpr uint8_t kIdle = kit::kIdle;
     // Where the hint hand goes while no hint is shown.
-    static constexpr float kParkedHand = 500000;
+    static constexpr float kParkedHand = kit::kParkedHand;
 
     // ---- stages: the earthworks ----
     void FistTrukDownSideCome();
@@ -125,10 +132,17 @@ public:
     // The design-to-pixel mappings: right-anchored (R) and mid-anchored (M) x, plain y.
     tc::Vec2 rightAnchored(float x, float y) const;
     tc::Vec2 midAnchored(float x, float y) const;
+    // A plain hint beside a machine whose holder stands at the plain point `holderAt`: the hint
+    // keeps its offset from the holder at the holder's own scale. Plain positions stretch with
+    // `scaleX` while a machine drawn at `minscale` does not, so on a screen wider than 4:3 the
+    // plain hint itself would stand beside the machine. On 4:3 it is the plain hint.
+    tc::Vec2 besideHolder(const tc::Sprite* holder, tc::Vec2 holderAt, tc::Vec2 hint) const;
     // The drop zone of the asphalt bucket, in world pixels.
     tc::Rect dropZone() const;
 
 protected:
+    friend class GameScreen;
+    friend struct MakingRodeTestAccess;
     MakingRode() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;

@@ -9,12 +9,12 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/common/Design.h"
 #include "game/common/Effects.h"
+#include "game/common/LevelKit.h"
 #include "game/levels/road/MakingRode.h"
-#include "game/levels/road/RoadActions.h"
 #include "game/panel/SettingPanel.h"
 
 using namespace tc;
-using namespace road;
+using namespace kit;
 
 namespace {
 

@@ -1,0 +1,138 @@
+// Content checks for pictures, sounds, music and fonts; see AssetCheck.h.
+#include "testkit/AssetCheck.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <sstream>
+
+#include "engine/base/FileUtils.h"
+#include "engine/scene/Label.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlTextureLoader.h"
+
+namespace tc::app {
+
+namespace {
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+// Opens the mixer on the dummy driver unless one is named, so that sounds can be decoded on a
+// machine without a sound card.
+class MixerForChecks {
+public:
+    MixerForChecks() {
+        if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                (Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG), true) &&
+                Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    ~MixerForChecks() {
+        if (open_) Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    bool open() const { return open_; }
+
+private:
+    bool open_ = false;
+};
+
+std::optional<std::string> checkOne(const ManifestEntry& e, MixerForChecks& mixer,
+                                    sdl::FontCache& fonts) {
+    const std::string& name = e.names.front();
+    if (e.kind == "font") {
+        std::string file = Label::resolveFont(name);
+        if (!FileUtils::fullPath(file)) return "missing font " + name + " (file " + file + ")";
+        if (!fonts.get(file, 24)) return "broken font " + name + " (file " + file + ")";
+        return std::nullopt;
+    }
+    if (e.kind == "skeleton") return checkSkeleton(e);
+    if (e.kind == "particles") return checkParticles(name);
+    auto path = FileUtils::fullPath(name);
+    if (!path) return "missing " + e.kind + " " + name;
+    if (e.kind == "picture") {
+        if (!sdl::decodePicture(*path)) return "broken picture " + name + ": " + IMG_GetError();
+    } else if (e.kind == "sound" || e.kind == "music") {
+        if (!mixer.open()) return "cannot check " + e.kind + " " + name + ": no audio mixer";
+        if (e.kind == "sound") {
+            sdl::ChunkPtr c = sdl::loadChunk(*path);
+            if (!c) return "broken sound " + name + ": " + Mix_GetError();
+        } else {
+            sdl::MusicPtr m(Mix_LoadMUS(path->c_str()));
+            if (!m) return "broken music " + name + ": " + Mix_GetError();
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::vector<ManifestEntry> parseManifest(const std::string& text) {
+    static const char* kKinds[] = {"picture", "sound", "music", "font", "particles", "skeleton"};
+    std::vector<ManifestEntry> out;
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        ManifestEntry e;
+        e.line = number;
+        size_t gap = line.find_first_of(" \t");
+        std::string kind = line.substr(0, gap);
+        std::string rest = gap == std::string::npos ? "" : trim(line.substr(gap + 1));
+        bool known = false;
+        for (const char* k : kKinds) known = known || kind == k;
+        if (!known || rest.empty()) {
+            e.names = {line};
+            out.push_back(e);
+            continue;
+        }
+        e.kind = kind;
+        if (kind == "skeleton") {
+            std::istringstream parts(rest);
+            std::string part;
+            while (std::getline(parts, part, '\t'))
+                if (!trim(part).empty()) e.names.push_back(trim(part));
+            if (e.names.size() < 2) {
+                e.kind.clear();
+                e.names = {line};
+            }
+        } else {
+            e.names = {rest};
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+int checkAssets(const std::string& manifestPath, std::ostream& out) {
+    auto text = FileUtils::readFile(manifestPath);
+    if (!text) {
+        out << "missing manifest " << manifestPath << "\n";
+        return 1;
+    }
+    MixerForChecks mixer;
+    sdl::FontCache fonts;
+    int problems = 0;
+    for (const ManifestEntry& e : parseManifest(*text)) {
+        std::optional<std::string> problem;
+        if (e.kind.empty())
+            problem =
+                "manifest line " + std::to_string(e.line) + " cannot be read: " + e.names.front();
+        else
+            problem = checkOne(e, mixer, fonts);
+        if (!problem) continue;
+        out << *problem << "\n";
+        ++problems;
+    }
+    return problems;
+}
+
+}  // namespace tc::app
