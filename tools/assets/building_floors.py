@@ -16,7 +16,7 @@ from building_layout import FLOOR_POINTS, PART_H, PART_W, axis, floor_lines
 from road_parts import GLASS, rounded_poly
 from svgkit import (CREAM, CREAM_DARK, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK,
                     OUTLINE, RED, RED_DARK, SKY, SKY_DARK, WHITE, YELLOW, YELLOW_DARK, Doc,
-                    circle, group, outlined, path, polygon, rect, strip_fills)
+                    circle, group, outlined, path, rect, strip_fills)
 
 EDGE = 5                 # the floors' outline
 OVERLAP = 2              # a floor reaches this far under the one above it, so no seam shows
