@@ -296,8 +296,12 @@ def carrier_part():
               rect(-316, 10, 70, 58, 10, fill=GREY, stroke=OUTLINE, stroke_width=4),
               rect(-384, 52, 54, 8, 4, fill=WHITE, opacity=0.35),
               rect(-308, 52, 54, 8, 4, fill=WHITE, opacity=0.35),
-              rect(-120, 8, 150, 34, 12, fill=GREY_DARK, stroke=OUTLINE, stroke_width=4),
-              rect(-110, 30, 130, 6, 3, fill=WHITE, opacity=0.3)]
+              # the slewing ring the mast turns on
+              outlined_shape(rounded_poly([(-104, 8), (44, 8), (30, 40), (-90, 40)], 10),
+                             YELLOW_DARK, 4),
+              rect(-92, 18, 120, 7, 3.5, fill=GREY, stroke=OUTLINE, stroke_width=2.5),
+              circle(-70, 32, 3.5, fill=CREAM), circle(-20, 32, 3.5, fill=CREAM),
+              circle(10, 32, 3.5, fill=CREAM)]
     for k in range(6):  # warning stripes on the back
         x = -230 + k * 22
         items.append(path(f"M{x},-44 L{x + 14},6", stroke=ORANGE_DARK, stroke_width=7,

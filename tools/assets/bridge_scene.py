@@ -196,14 +196,14 @@ def angle_piece():
         return [path(f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])}", stroke=colour,
                      stroke_width=width, stroke_linecap="round") for a, b in lines]
 
-    items = strokes(OUTLINE, 22) + strokes(RED, 13)
+    items = strokes(OUTLINE, 19) + strokes(RED, 11)
     lo, hi = lay.ANGLE_TIER[0] + 7, lay.ANGLE_TIER[1] - 7
     items += [path(f"M14,{hi + 2} L{lay.DECK_LENGTH - 14},{hi + 2}", stroke=WHITE,
                    stroke_width=4, opacity=0.35, stroke_linecap="round"),
               path(f"M14,{lo + 2} L{lay.DECK_LENGTH - 14},{lo + 2}", stroke=WHITE,
                    stroke_width=4, opacity=0.35, stroke_linecap="round")]
     for x, y in joints:
-        items += [circle(x, y, 11, fill=RED_DARK, stroke=OUTLINE, stroke_width=3.5),
+        items += [circle(x, y, 10, fill=RED_DARK, stroke=OUTLINE, stroke_width=3.5),
                   circle(x, y, 3.5, fill=CREAM)]
     return up_doc("bridge_angle_front", "One tier of the bridge's steel truss: x 0 to 496 (the "
                   "rest is clear), y 2 to 125. At (706, 377) it stands on the deck's near edge, "

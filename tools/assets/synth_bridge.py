@@ -35,7 +35,7 @@ def effect_crane():
     # The ratchet: quick light clicks that slow down as the cable settles.
     t, gap = 0.1, 0.045
     while t < 1.0:
-        synth.mix_into(out, synth.tone(1900, 0.03, decay=160, harmonics=synth.WOOD,
+        synth.mix_into(out, synth.tone(1300, 0.03, decay=160, harmonics=synth.WOOD,
                                        attack=0.0005), t, 0.22)
         t += gap
         gap *= 1.06
