@@ -411,7 +411,7 @@ def parts():
         ("load", "load", load_part("load_pillar", scene.pillar_items(None), lay.PILLAR_RING,
                                    lay.SIZES["bridge_piller"], lay.PILLAR_TOP + 1)),
         ("load", "load", load_part("load_deck", scene.deck_items(), lay.DECK_RING,
-                                   lay.SIZES["bridge_cement"], 156)),
+                                   lay.SIZES["bridge_cement"], 168)),
         ("hook", "hook", hook_part()),
     ]
 

@@ -93,7 +93,8 @@ def surface(x_near0, x_near1, y_near, depth=lay.DEPTH):
 
 def deck_items():
     """One deck segment: its front face and its road surface, raw precast concrete with the
-    reinforcement showing, and a lifting ring in the middle of the surface."""
+    reinforcement showing, and a lifting ring on the middle of its far edge, where the crane's
+    hook can reach it from above without going behind the slab."""
     face, seg = lay.FACE, lay.SEGMENT
     items = [rect(0, 0, seg, face + 6, 6, fill=GREY, stroke=OUTLINE, stroke_width=4),
              rect(6, 4, seg - 12, 7, 3, fill=GREY_DARK, opacity=0.6),
@@ -111,7 +112,7 @@ def deck_items():
     items.append(path(f"M{fmt(K * 112 + 14)},{face + 112} L{fmt(seg + K * 112 - 14)},"
                       f"{face + 112}", stroke=WHITE, stroke_width=5, opacity=0.4,
                       stroke_linecap="round"))
-    items.append(ring(*lay.DECK_RING))
+    items.append(ring(*lay.DECK_RING, r=6))
     return items
 
 
@@ -357,7 +358,7 @@ def pictures():
                "scale 0.6; the hook goes through the ring at (70, 206).", pillar_items("ground")),
         up_doc("bridge_cement", "A deck segment: front face y 0 to 30, road surface from the "
                "near edge (y 30, x 0 to 166) to the far edge (y 150, x 42 to 208); the hook point "
-               "is (104, 99). Placed at (518, 377), (684, 378), (848, 378).", deck_items()),
+               "is (125, 157). Placed at (518, 377), (684, 378), (848, 378).", deck_items()),
         layer("bridge_cement_1", CONCRETE, CONCRETE_DARK, 150, 1,
               "First layer, concrete from the dumper truck: a bar filled from the right, "
               "centred at (683, 378) over the three deck segments."),
