@@ -13,9 +13,8 @@ The sizes and the points the level relies on are the tables of draw_bridge.py.
 import random
 
 import draw_bridge as lay
-from svgkit import (CREAM, GREEN, GREEN_DARK, GREY, GREY_DARK, OUTLINE, RED, RED_DARK, SKY,
-                    SKY_DARK, WHITE, YELLOW, YELLOW_DARK, Doc, circle, ellipse, fmt, group, path,
-                    polygon, rect)
+from svgkit import (CREAM, GREEN, GREEN_DARK, GREY, GREY_DARK, OUTLINE, RED, RED_DARK, WHITE,
+                    YELLOW, YELLOW_DARK, Doc, circle, ellipse, fmt, group, path, rect)
 
 SKY_LIGHT = "#bfe6ff"
 HILL_FAR = "#b3e3a4"
