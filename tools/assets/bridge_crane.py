@@ -351,15 +351,20 @@ def counterjib_part():
 
 
 def jib_parts():
-    """The jib in two pieces (so the atlas page stays small), in the jib bone's frame."""
+    """The jib in two pieces (so the atlas page stays small), in the jib bone's frame: each
+    draws the whole jib clipped to its half, so the two meet without a seam."""
     h = JIB_HALF
-    split = 560
-    first = beam(-26, split, -h, h, 46)
-    second = beam(split, JIB_TIP - JIB_PIVOT[0], -h, h, 46) + [
-        circle(JIB_TIP - JIB_PIVOT[0], 0, 12, fill=RED, stroke=OUTLINE, stroke_width=4),
-        circle(JIB_TIP - JIB_PIVOT[0] - 3, 3, 4, fill=WHITE, opacity=0.7)]
-    return (Part("jib_a", (-40, -h - 6, split + 10, h + 6), first),
-            Part("jib_b", (split - 10, -h - 6, JIB_TIP - JIB_PIVOT[0] + 20, h + 6), second))
+    split, tip = 560, JIB_TIP - JIB_PIVOT[0]
+    whole = beam(-26, tip, -h, h, 46) + [
+        circle(tip, 0, 12, fill=RED, stroke=OUTLINE, stroke_width=4),
+        circle(tip - 3, 3, 4, fill=WHITE, opacity=0.7)]
+    pieces = []
+    for name, x0, x1 in (("jib_a", -40, split), ("jib_b", split, tip + 20)):
+        clip = f'<clipPath id="{name}"><rect x="{x0}" y="{-h - 20}" width="{x1 - x0}" ' \
+               f'height="{2 * h + 40}"/></clipPath>'
+        pieces.append(Part(name, (x0, -h - 6, x1, h + 6),
+                           [clip, group(whole, clip_path=f"url(#{name})")]))
+    return pieces
 
 
 def trolley_part():
