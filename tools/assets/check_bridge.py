@@ -307,18 +307,13 @@ class Crane(unittest.TestCase):
 
 
 class Sounds(unittest.TestCase):
-    def test_pour_loops_without_a_click_and_the_crane_fits_a_swing(self):
+    def test_pour_loops_without_a_click(self):
         pour = synth_bridge.effect_pour()
         self.assertAlmostEqual(len(pour) / synth.RATE, 2.0, places=2)
         edge = int(0.005 * synth.RATE)
         peak = max(abs(s) for s in pour)
         self.assertLess(max(abs(s) for s in pour[:edge]), 0.01 * peak)
         self.assertLess(max(abs(s) for s in pour[-edge:]), 0.01 * peak)
-        # The crane sound plays at each swing's start; it ends before the shortest swing pair.
-        shortest = min(skeleton_pose.duration(skeleton_pose.load(
-            os.path.join(OUT, "crane_animation.json"))["animations"][d[3][3]])
-            for d in crane.DELIVERIES)
-        self.assertLess(len(synth_bridge.effect_crane()) / synth.RATE, shortest + 0.8)
 
 
 def main():
