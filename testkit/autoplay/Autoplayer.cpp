@@ -18,10 +18,8 @@ struct ScreenRole {
     const char* game;  // the mini game's name in a plan; "" for a level
 };
 constexpr ScreenRole kScreenRoles[] = {
-    {"MakingRode", ""},
-    {"PlaceholderScreen", ""},
-    {"CatchMini", "catch"},
-    {"SortingMini", "sort"},
+    {"MakingRode", ""},     {"buildingMakeing", ""}, {"PlaceholderScreen", ""},
+    {"CatchMini", "catch"}, {"SortingMini", "sort"},
 };
 
 const ScreenRole* roleOf(const std::string& screen) {
@@ -123,9 +121,13 @@ Autoplayer::Status Autoplayer::beforeStep() {
         void (Autoplayer::*play)();
     };
     static constexpr ScreenPlay kPlays[] = {
-        {"MainScreen", &Autoplayer::playTitle}, {"LevelSelect", &Autoplayer::playSelection},
-        {"MakingRode", &Autoplayer::playRoad},  {"PlaceholderScreen", &Autoplayer::playPlaceholder},
-        {"CatchMini", &Autoplayer::playCatch},  {"SortingMini", &Autoplayer::playSort},
+        {"MainScreen", &Autoplayer::playTitle},
+        {"LevelSelect", &Autoplayer::playSelection},
+        {"MakingRode", &Autoplayer::playRoad},
+        {"PlaceholderScreen", &Autoplayer::playPlaceholder},
+        {"CatchMini", &Autoplayer::playCatch},
+        {"SortingMini", &Autoplayer::playSort},
+        {"buildingMakeing", &Autoplayer::playBuilding},
     };
     for (const ScreenPlay& p : kPlays)
         if (sight_.screen() == p.screen) (this->*p.play)();

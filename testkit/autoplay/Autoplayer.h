@@ -81,6 +81,8 @@ private:
     void playRoad();
     Vec2 answerTo(Vec2 hand);
     void dragBucket();
+    // ---- the building level (AutoplayBuilding.cpp) ----
+    void playBuilding();
 
     // ---- mini games (AutoplayMiniGames.cpp) ----
     void playCatch();

@@ -56,6 +56,8 @@ constexpr Picture kPictures[] = {
     {"sorting_object7_3.png", 110, 110}, {"sorting_object7_4.png", 110, 110},
     {"BT_camera.png", 100, 100},       {"road_asphalt.png", 180, 200},
     {"road_color.png", 300, 260},
+    {"Indication_Hand_Anim_1.png", 80, 90}, {"Indication_Hand_Anim_2.png", 80, 90},
+    {"crane.png", 1000, 140},          {"hook_front.png", 90, 50},
 };
 // clang-format on
 }  // namespace

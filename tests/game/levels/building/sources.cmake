@@ -2,4 +2,5 @@
 list(APPEND TINYCREW_GAME_TEST_SOURCES
     levels/building/BuildingSceneTest.cpp
     levels/building/BuildingCycleTest.cpp
+    levels/building/BuildingAutoplayTest.cpp
 )
