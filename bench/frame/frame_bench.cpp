@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/app/Globals.h"
+#include "game/levels/building/buildingMakeing.h"
 #include "game/levels/road/MakingRode.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
         {"MakingRode", [] { return MakingRode::createScene(); }},
         {"CatchMini", [] { return CatchMini::createScene(); }},
         {"SortingMini", [] { return SortingMini::createScene(); }},
+        {"buildingMakeing", [] { return buildingMakeing::createScene(); }},
     };
     std::vector<Row> rows;
     for (const auto& [name, make] : screens) rows.push_back(measure(name, make));
