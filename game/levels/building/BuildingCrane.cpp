@@ -48,14 +48,31 @@ void buildingMakeing::craneSoundOff() {
     stopSound(craneSound);
 }
 
+// The hook stops over a truck where the part it carries hangs right above the truck's load, so
+// that a part picked up or dropped does not jump aside. The trucks keep their proportions while
+// the jib stretches with the screen, so the stop is worked out from where the load stands on
+// this screen (with the crane at home), from the hook chain as it hangs; its height is the
+// art's own.
+Vec2 buildingMakeing::hookOverTruck(Vec2 stop, Vec2 truckStop, Vec2 loadSpot) const {
+    float loadX = design(truckStop.x, 0).x +
+                  (loadSpot.x - supplyTruck->getContentSize().width / 2) * minscale;
+    Vec2 partOnCrane =
+        crane->convertToNodeSpace(hookClamp->convertToWorldSpace(carriedPart->getPosition()));
+    float partFromHead = partOnCrane.x - hookHead->getPositionX();
+    float craneHomeX = design(kCraneHome.x, 0).x;
+    float x = (loadX - craneHomeX) / scaleX + crane->getContentSize().width / 2 - partFromHead;
+    return {x, stop.y};
+}
+
 // ---- step 0, and after every item: the hook goes over the supply truck ----
 
 void buildingMakeing::FistTruckGoScal() {
     supplyLoad->setVisible(true);
     worldLayer->runAction(moveTo(0.5, {0, 0}));
     craneSoundOn();
-    crane->runAction(chain(moveTo(0.5, designOf(kCraneHome)), then([this] {
-                               hookHead->runAction(chain(moveTo(2, kHookOverSupply), then([this] {
+    Vec2 overLoad = hookOverTruck(kHookOverSupply, kSupplyTruckStop, kSupplyLoadSpot);
+    crane->runAction(chain(moveTo(0.5, designOf(kCraneHome)), then([this, overLoad] {
+                               hookHead->runAction(chain(moveTo(2, overLoad), then([this] {
                                                              TapHintFun();
                                                              craneSoundOff();
                                                          })));
@@ -146,13 +163,14 @@ void buildingMakeing::nextItem() {
 void buildingMakeing::SecondTruckGoScal() {
     craneSoundOn();
     worldLayer->runAction(moveTo(0.5, {0, 0}));
-    crane->runAction(chain(moveTo(0.5, designOf(kCraneHome)), then([this] {
-                               wheels("Second", 2);
-                               returnTruck->runAction(chain(moveTo(0.5, designOf(kReturnTruckStop)),
-                                                            then([this] { wheelMode = 0; })));
-                               hookHead->runAction(chain(moveTo(1, kHookOverReturn),
-                                                         then([this] { dropOnReturnTruck(); })));
-                           })));
+    Vec2 overLoad = hookOverTruck(kHookOverReturn, kReturnTruckStop, kReturnLoadSpot);
+    crane->runAction(chain(
+        moveTo(0.5, designOf(kCraneHome)), then([this, overLoad] {
+            wheels("Second", 2);
+            returnTruck->runAction(
+                chain(moveTo(0.5, designOf(kReturnTruckStop)), then([this] { wheelMode = 0; })));
+            hookHead->runAction(chain(moveTo(1, overLoad), then([this] { dropOnReturnTruck(); })));
+        })));
 }
 
 void buildingMakeing::dropOnReturnTruck() {

@@ -122,6 +122,9 @@ void buildingMakeing::addCrane() {
     hookBlock->addChild(hookClamp);
     carriedPart = picture(itemNames[0].c_str(), kPartOnClamp);
     carriedPart->setAnchorPoint(kCarriedAnchor);
+    // A part keeps its proportions, as on the trucks and on the building, even though the crane
+    // stretches with the screen.
+    carriedPart->setScale(minscale / scaleX, minscale / scaleY);
     carriedPart->setVisible(false);
     hookClamp->addChild(carriedPart);
 }

@@ -92,6 +92,9 @@ private:
     // The step the tap at `tapStep` starts.
     void runStep(int step);
     bool touchOnHook() const;
+    // Where the hook head stops (crane coordinates, at the height of `stop`) so that the part
+    // it carries hangs over the load of a truck standing at `truckStop`.
+    tc::Vec2 hookOverTruck(tc::Vec2 stop, tc::Vec2 truckStop, tc::Vec2 loadSpot) const;
 
     // ---- scene members, in the order they are created ----
     tc::Layer* worldLayer = nullptr;

@@ -220,6 +220,37 @@ TEST_F(Cycle, TheCraneSoundLoopsByIdAndStopsWhenTheStepEnds) {
     }
 }
 
+class AnyScreen : public Cycle, public ::testing::WithParamInterface<tc::Size> {
+protected:
+    AnyScreen() : Cycle(GetParam()) {}
+};
+
+// The jib stretches with the screen and the trucks do not: the hook still stops where the part
+// it carries hangs right over a truck's load, and the part keeps its proportions on the hook.
+TEST_P(AnyScreen, TheHookMeetsEachTrucksLoadAndThePartKeepsItsShape) {
+    open(1);
+    auto l = level();
+    ASSERT_TRUE(untilHint());
+    tapHook();  // over the supply truck
+    ASSERT_TRUE(untilHint());
+    tc::Vec2 hanging = onScreen(l.carriedPart);
+    EXPECT_NEAR(hanging.x, onScreen(l.supplyLoad).x, 0.01);
+    tc::AffineTransform part = l.carriedPart->nodeToWorldTransform();
+    EXPECT_NEAR(part.a, minscale, 1e-4);
+    EXPECT_NEAR(part.d, minscale, 1e-4);
+    // Item 0 is set; item 1 does not belong and is dropped on the return truck.
+    for (int i = 0; i < 8; ++i) {
+        tapHook();
+        ASSERT_TRUE(untilHint());
+    }
+    ASSERT_TRUE(l.returnLoad->isVisible());
+    EXPECT_NEAR(onScreen(l.carriedPart).x, onScreen(l.returnLoad).x, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AnyScreen,
+                         ::testing::Values(tc::Size{1024, 768}, tc::Size{1920, 1080},
+                                           tc::Size{2340, 1080}));
+
 // ---- touches that change nothing ----
 
 TEST_F(Cycle, OnlyATouchThatBeginsOnTheHookWhileTheHintShowsTakesAStep) {
