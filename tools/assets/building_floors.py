@@ -16,7 +16,7 @@ from building_layout import FLOOR_POINTS, PART_H, PART_W, axis, floor_lines
 from road_parts import GLASS, rounded_poly
 from svgkit import (CREAM, CREAM_DARK, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK,
                     OUTLINE, RED, RED_DARK, SKY, SKY_DARK, WHITE, YELLOW, YELLOW_DARK, Doc,
-                    circle, group, outlined, path, polygon, rect, strip_fills)
+                    circle, group, outlined, path, rect, strip_fills)
 
 EDGE = 5                 # the floors' outline
 OVERLAP = 2              # a floor reaches this far under the one above it, so no seam shows
@@ -384,14 +384,18 @@ def placed(building, j, items):
     return group(items, transform=f"translate({dx},{PART_H / 2 + y}) scale(1,-1)")
 
 
-def ghost(silhouette):
+def ghost(doc, silhouette):
     """The floor's outline-to-come: its silhouette 2 px inside the floor's own outline, a pale
-    see-through fill with a dashed rim."""
+    see-through fill with a dashed rim. The rim is masked to the outside of the shapes, so
+    where two shapes of one floor meet no seam shows."""
     shapes = strip_fills("".join(silhouette))
     fill = (f'<g fill="{WHITE}" stroke="{WHITE}" stroke-width="{(EDGE - 2) * 2}" '
             f'stroke-linejoin="round">{shapes}</g>')
-    rim = (f'<g fill="none" stroke="{SKY_DARK}" stroke-width="3" stroke-dasharray="10 8" '
-           f'stroke-linecap="round">{shapes}</g>')
+    rim = (f'<g fill="none" stroke="{SKY_DARK}" stroke-width="5" stroke-dasharray="10 8" '
+           f'stroke-linecap="round" mask="url(#outside)">{shapes}</g>')
+    doc.define(f'<mask id="outside" maskUnits="userSpaceOnUse" x="-1000" y="-1000" '
+               f'width="3000" height="3000"><rect x="-1000" y="-1000" width="3000" height="3000" '
+               f'fill="{WHITE}"/><g fill="#000000">{shapes}</g></mask>')
     return group([fill], opacity=0.5) + group([rim], opacity=0.7)
 
 
@@ -405,6 +409,6 @@ def pictures():
             part.add(placed(b, j, [outlined(floor.silhouette, EDGE)] + floor.details))
             shadow = Doc(f"building{b}_shadow{j}", PART_W, PART_H,
                          f"Ghost of floor {j} of building {b}; the floor covers it exactly.")
-            shadow.add(placed(b, j, [ghost(floor.silhouette)]))
+            shadow.add(placed(b, j, [ghost(shadow, floor.silhouette)]))
             docs += [part, shadow]
     return docs

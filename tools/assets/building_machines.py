@@ -71,7 +71,8 @@ def crane():
     items.append(rect(mast - 34, 2, 68, h - 6, 16, fill=ORANGE, stroke=OUTLINE, stroke_width=5))
     items.append(rect(mast - 28, 14, 56, h - 30, 12, fill=GLASS, stroke=OUTLINE, stroke_width=4))
     items += [eye(mast - 14, h - 36, 10, (-0.4, -0.1)), eye(mast + 10, h - 36, 10, (-0.4, -0.1)),
-              smile(mast - 16, mast + 8, 26, 8, 4), cheek(mast - 22, 24, 5), cheek(mast + 16, 24, 5)]
+              smile(mast - 16, mast + 8, 26, 8, 4), cheek(mast - 22, 24, 5),
+              cheek(mast + 16, 24, 5)]
     items.append(band(mast - 26, h - 12, 52, 5, 2))
     y_up(doc, items)
     return doc

@@ -12,7 +12,7 @@ import random
 from building_layout import BG, GROUND
 from building_machines import MAST_X, member
 from road_scene import HILL, HILL_FAR, SKY_LIGHT, cloud, cone, flower, tree
-from svgkit import (CREAM, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, OUTLINE, RED, WHITE,
+from svgkit import (CREAM, GREEN, GREEN_DARK, GREY, ORANGE, OUTLINE, RED, WHITE,
                     YELLOW, YELLOW_DARK, Doc, circle, ellipse, group, path, rect)
 
 W, H = BG

@@ -8,6 +8,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/Globals.h"
 #include "game/app/Settings.h"
+#include "game/common/Handshake.h"
 #include "game/menus/MainScreen.h"
 #include "support/GameTestSupport.h"
 
@@ -154,7 +155,7 @@ TEST_F(Title, InfoButtonAnswersBeforeItHasFadedIn) {
     newEffects();
     tapDesign(956, 710);
     EXPECT_EQ(newEffects(), (std::vector<std::string>{"playSound.mp3", "popup_open.mp3"}));
-    EXPECT_EQ(AlertIndexEx, 3);
+    EXPECT_EQ(AlertIndexEx, handshake::kInformationBoard);
     tc::Node* popup = screen()->getChildByTag(MainScreen::kAlertTag);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 105);
@@ -173,7 +174,7 @@ TEST_F(Title, BackKeyOpensTheExitQuestionAndDismissBringsTouchesBack) {
     driver().back();
     EXPECT_EQ(driver().host().calls, (std::vector<std::string>{"isAvailAd"}));
     EXPECT_EQ(indexScene, 0);
-    EXPECT_EQ(AlertIndexEx, 51);
+    EXPECT_EQ(AlertIndexEx, handshake::kExitQuestion);
     tc::Node* popup = screen()->getChildByTag(MainScreen::kAlertTag);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 101);
