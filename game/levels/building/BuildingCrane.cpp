@@ -22,10 +22,6 @@ namespace {
 constexpr double kHookSeconds = 0.5;
 constexpr double kOfferWait = 1.0;
 
-Vec2 designOf(Vec2 p) {
-    return design(p.x, p.y);
-}
-
 }  // namespace
 
 // ---- building blocks ----

@@ -1,9 +1,10 @@
 // Where the building level's pieces stand and move: design units (1024 x 768) for what stands
 // on the level, the pictures' own coordinates for the hook chain and the trucks' children. The
-// hook's stops and depths match the crane's art, the loads' spots the trucks' flatbeds.
+// hook's heights and depths match the crane's art, the loads' spots the trucks' flatbeds.
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "game/common/Design.h"
 #include "game/common/LevelKit.h"
 
 namespace building {
@@ -24,7 +25,8 @@ constexpr tc::Vec2 kCarriedAnchor{0.5f, 0.6f};
 // The cable's y scale while the hook is up.
 constexpr float kCableUp = 0.05f;
 
-// The hook head's stops along the jib, in the crane's coordinates.
+// The hook head's stops along the jib, in the crane's coordinates. Over a truck only the height
+// is taken from here: the x is worked out from where the truck's load stands on the screen.
 constexpr tc::Vec2 kHookOverSupply{108, -28};
 constexpr tc::Vec2 kHookOverBuilding{449, -30};
 constexpr tc::Vec2 kHookOverReturn{774, -31};
@@ -52,5 +54,10 @@ constexpr kit::WheelSpot kReturnWheels[2] = {{"wheel_1.png", 88, 8}, {"wheel_1.p
 
 // The hint hand stands this far right of and below the hook head.
 constexpr tc::Vec2 kHintOffset{50, -20};
+
+// A design point in pixels.
+inline tc::Vec2 designOf(tc::Vec2 p) {
+    return design(p.x, p.y);
+}
 
 }  // namespace building

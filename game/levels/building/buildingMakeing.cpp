@@ -34,10 +34,6 @@ std::string shadowPicture(int number, int part) {
     return buildingPicture(number, "shadow", part);
 }
 
-Vec2 designOf(Vec2 p) {
-    return design(p.x, p.y);
-}
-
 }  // namespace
 
 Scene* buildingMakeing::createScene() {
