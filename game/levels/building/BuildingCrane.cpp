@@ -218,5 +218,7 @@ void buildingMakeing::runStep(int step) {
         &buildingMakeing::FistTruckGoScal1, &buildingMakeing::DwonSideCheck,
         &buildingMakeing::afterLowering,    &buildingMakeing::returnTruckLeaves,
     };
-    if (step >= 0 && step < static_cast<int>(std::size(kSteps))) (this->*kSteps[step])();
+    if (step < 0 || step >= static_cast<int>(std::size(kSteps))) return;
+    Step run = kSteps[step];
+    (this->*run)();
 }
