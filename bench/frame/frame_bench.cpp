@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/app/Globals.h"
+#include "game/levels/building/buildingMakeing.h"
 #include "game/levels/road/MakingRode.h"
 #include "game/levels/wall/WallBuild.h"
 #include "game/menus/LevelSelect.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
         {"WallBuild", [] { return WallBuild::createScene(); }},
         {"CatchMini", [] { return CatchMini::createScene(); }},
         {"SortingMini", [] { return SortingMini::createScene(); }},
+        {"buildingMakeing", [] { return buildingMakeing::createScene(); }},
     };
     std::vector<Row> rows;
     for (const auto& [name, make] : screens) rows.push_back(measure(name, make));

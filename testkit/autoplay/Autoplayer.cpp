@@ -21,6 +21,7 @@ struct ScreenRole {
 constexpr ScreenRole kScreenRoles[] = {
     {"MakingRode", ""},
     {"WallBuild", ""},
+    {"buildingMakeing", ""},
     {"PlaceholderScreen", ""},
     {"CatchMini", "catch"},
     {"SortingMini", "sort"},
@@ -130,9 +131,13 @@ Autoplayer::Status Autoplayer::beforeStep() {
         void (Autoplayer::*play)();
     };
     static constexpr ScreenPlay kPlays[] = {
-        {"MainScreen", &Autoplayer::playTitle}, {"LevelSelect", &Autoplayer::playSelection},
-        {"MakingRode", &Autoplayer::playRoad},  {"PlaceholderScreen", &Autoplayer::playPlaceholder},
-        {"CatchMini", &Autoplayer::playCatch},  {"SortingMini", &Autoplayer::playSort},
+        {"MainScreen", &Autoplayer::playTitle},
+        {"LevelSelect", &Autoplayer::playSelection},
+        {"MakingRode", &Autoplayer::playRoad},
+        {"PlaceholderScreen", &Autoplayer::playPlaceholder},
+        {"CatchMini", &Autoplayer::playCatch},
+        {"SortingMini", &Autoplayer::playSort},
+        {"buildingMakeing", &Autoplayer::playBuilding},
         {"WallBuild", &Autoplayer::playWall},
     };
     for (const ScreenPlay& p : kPlays)

@@ -89,6 +89,8 @@ private:
     void playRoad();
     Vec2 answerTo(Vec2 hand);
     void dragBucket();
+    // ---- the building level (AutoplayBuilding.cpp) ----
+    void playBuilding();
 
     // ---- the wall (AutoplayWall.cpp) ----
     void playWall();

@@ -38,6 +38,18 @@ protected:
         driver().advance(1.6);
         ASSERT_TRUE(Setting && Setting->offerShown);
     }
+    // The first node in the running scene that shows `picture`.
+    tc::Node* showing(const std::string& picture) {
+        std::vector<tc::Node*> todo = {director().getRunningScene()};
+        while (!todo.empty()) {
+            tc::Node* n = todo.back();
+            todo.pop_back();
+            auto* s = dynamic_cast<tc::Sprite*>(n);
+            if (s && s->getFileName() == picture) return n;
+            for (tc::Node* c : n->getChildren()) todo.push_back(c);
+        }
+        return nullptr;
+    }
     // A point on the exit question's board (480 x 380 in the test pictures, centred, scale 1).
     void tapBoard(float x, float y) { tapDesign(512 - 240 + x, 384 - 190 + y); }
 };
@@ -103,6 +115,23 @@ TEST_F(Flow, BackInALevelAsksAndEitherStaysOrLeaves) {
     driver().back();
     tapBoard(144, 114);  // not now: leave for the selection
     EXPECT_EQ(settle(), "LevelSelect");
+}
+
+TEST_F(Flow, TheBuildingIsBuiltByTappingTheHookAndEndsWithTheOffer) {
+    toSelection();
+    tapDesign(819, 201);  // the building site
+    ASSERT_EQ(settle(1.6), "buildingMakeing");
+    tc::Node* hook = showing("hook_front.png");
+    ASSERT_NE(hook, nullptr);
+    // A child who taps the hook every few seconds; taps while the crane works are ignored.
+    for (int i = 0; i < 60 && !Setting->offerShown; ++i) {
+        driver().advance(3.1);
+        tapNode(hook);
+    }
+    ASSERT_TRUE(Setting->offerShown);
+    driver().advance(1.6);
+    tapNode(Setting->offerNoButton);
+    EXPECT_EQ(settle(1.2), "LevelSelect");
 }
 
 TEST_F(Flow, HomeGoesThroughTheLoadingScreenToTheTitle) {

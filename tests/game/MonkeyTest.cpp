@@ -28,6 +28,7 @@ const std::set<std::string> kScreens = {
     "LoadingScreen",
     "MakingRode",
     "WallBuild",
+    "buildingMakeing",
     "CatchMini",
     "SortingMini",
     "PlaceholderScreen",

@@ -90,6 +90,31 @@ protected:
         driver().audio().clearLog();
         driver().host().calls.clear();
     }
+    // One round of the building level, from the site selection to its offer and back.
+    void buildingRound() {
+        tapDesign(819, 201);  // the building site
+        driver().advance(1.6);
+        ASSERT_EQ(screenName(), "buildingMakeing");
+        tc::Node* hook = nullptr;
+        for (tc::Node* n : director().getRunningScene()->getChildren().front()->getChildren())
+            for (tc::Node* c : n->getChildren())
+                if (auto* s = dynamic_cast<tc::Sprite*>(c);
+                    s && s->getFileName() == "hook_front.png")
+                    hook = c;
+        ASSERT_NE(hook, nullptr);
+        for (int i = 0; i < 60 && !Setting->offerShown; ++i) {
+            driver().advance(3.1);
+            tapNode(hook);
+        }
+        ASSERT_TRUE(Setting->offerShown);
+        driver().advance(1.6);
+        tapNode(Setting->offerNoButton);
+        driver().advance(1.2);
+        ASSERT_EQ(screenName(), "LevelSelect");
+        driver().advance(1.0);
+        driver().audio().clearLog();
+        driver().host().calls.clear();
+    }
 };
 
 // 200 rounds by default; the sanitizer preset sets TINYCREW_SOAK_ROUNDS to a few, which is all
@@ -116,6 +141,21 @@ TEST_F(Soak, EveryRoundLeavesTheSameFootprint) {
         "soak: %d rounds, footprint %zu nodes, %zu textures; resident memory %ld KiB "
         "after the first round, %ld KiB after the last\n",
         soakRounds(), start.nodes, start.textures, memoryAfterFirst, residentKiB());
+}
+
+TEST_F(Soak, EveryBuildingRoundLeavesTheSameFootprint) {
+    computeScaleFactors(1024, 768);
+    driver().runScene(LevelSelect::createScene());
+    driver().advance(1.0);
+    buildingRound();
+    Footprint start = footprint();
+    for (int r = 1; r < soakRounds(); ++r) {
+        buildingRound();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(footprint(), start) << "after building round " << r + 1;
+    }
+    std::printf("soak: %d building rounds, footprint %zu nodes, %zu textures\n", soakRounds(),
+                start.nodes, start.textures);
 }
 
 }  // namespace

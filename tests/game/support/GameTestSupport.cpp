@@ -83,6 +83,9 @@ constexpr Picture kPictures[] = {
     {"wall_roller_color1.png", 170, 220},  {"wall_roller_color2.png", 170, 220},
     {"wall_roller_color3.png", 170, 220},  {"wall_roller_color4.png", 170, 220},
     {"wall_roller_color5.png", 170, 220},
+    // The building level.
+    {"Indication_Hand_Anim_1.png", 80, 90}, {"Indication_Hand_Anim_2.png", 80, 90},
+    {"crane.png", 1000, 140},          {"hook_front.png", 90, 50},
 };
 // clang-format on
 }  // namespace
