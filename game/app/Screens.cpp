@@ -1,6 +1,7 @@
 // Scene factories; see Screens.h.
 #include "game/app/Screens.h"
 
+#include "game/levels/bridge/bridge.h"
 #include "game/levels/road/MakingRode.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
@@ -24,6 +25,7 @@ tc::Scene* SiteScene(int site) {
     static const char* const kNames[4] = {"Road site", "Wall site", "Bridge site", "Building site"};
     if (site < 1 || site > 4) return LevelSelectScene();
     if (site == 1) return MakingRode::createScene();
+    if (site == 3) return bridge::createScene();
     return PlaceholderScreen::createScene(kNames[site - 1], PlaceholderScreen::Kind::Level,
                                           LevelSelectScene);
 }
