@@ -17,12 +17,15 @@ struct ScreenRole {
     const char* screen;
     const char* game;  // the mini game's name in a plan; "" for a level
 };
+// clang-format off
 constexpr ScreenRole kScreenRoles[] = {
     {"MakingRode", ""},
+    {"bridge", ""},
     {"PlaceholderScreen", ""},
     {"CatchMini", "catch"},
     {"SortingMini", "sort"},
 };
+// clang-format on
 
 const ScreenRole* roleOf(const std::string& screen) {
     for (const ScreenRole& r : kScreenRoles)
@@ -126,6 +129,7 @@ Autoplayer::Status Autoplayer::beforeStep() {
         {"MainScreen", &Autoplayer::playTitle}, {"LevelSelect", &Autoplayer::playSelection},
         {"MakingRode", &Autoplayer::playRoad},  {"PlaceholderScreen", &Autoplayer::playPlaceholder},
         {"CatchMini", &Autoplayer::playCatch},  {"SortingMini", &Autoplayer::playSort},
+        {"bridge", &Autoplayer::playBridge},  // the bridge level
     };
     for (const ScreenPlay& p : kPlays)
         if (sight_.screen() == p.screen) (this->*p.play)();

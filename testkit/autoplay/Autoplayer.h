@@ -82,6 +82,12 @@ private:
     Vec2 answerTo(Vec2 hand);
     void dragBucket();
 
+    // ---- the bridge (AutoplayBridge.cpp) ----
+    void playBridge();
+    void dragAnglePiece();
+    // Counts a hint that went away as answered.
+    void noticeHint(bool shown);
+
     // ---- mini games (AutoplayMiniGames.cpp) ----
     void playCatch();
     void playSort();
