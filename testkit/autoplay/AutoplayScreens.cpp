@@ -114,6 +114,15 @@ bool Autoplayer::playDonePopup() {
 // ---- the title and the site selection ----
 
 void Autoplayer::playTitle() {
+    // A board a child opened (the information board, the exit question) is closed first; the
+    // question to leave the game is answered no.
+    const Thing* close = sight_.find("BT_Close.png");
+    if (!close) close = findIn(sight_, "BT_No.png", "Alert_Exit2.png");
+    if (close) {
+        if (atRest("close", close->centre(), kRestSteps) && ready())
+            tap(close->centre(), kRetrySeconds);
+        return;
+    }
     const Thing* play = sight_.find("play.png");
     if (play && atRest("play", play->centre(), kRestSteps) && ready())
         tap(play->centre(), kRetrySeconds);
