@@ -20,9 +20,9 @@
 namespace game::test {
 namespace {
 
-const std::set<std::string> kScreens = {"MainScreen",       "LevelSelect", "LoadingScreen",
-                                        "MakingRode",       "CatchMini",   "SortingMini",
-                                        "PlaceholderScreen"};
+const std::set<std::string> kScreens = {"MainScreen",        "LevelSelect", "LoadingScreen",
+                                        "MakingRode",        "CatchMini",   "SortingMini",
+                                        "PlaceholderScreen", "bridge"};
 
 class Monkey : public GameTest {
 protected:

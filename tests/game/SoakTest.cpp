@@ -46,6 +46,19 @@ std::ostream& operator<<(std::ostream& out, const Footprint& f) {
                << f.scheduled << ", pool " << f.pool << ", looping sounds " << f.loops << "}";
 }
 
+// Levels visited in every round besides the one that leads to the offer: opened from the site
+// selection, watched for a while with a tap where the first hint points, left through the
+// panel's home button while their actions still run.
+struct LevelVisit {
+    const char* screen;
+    float siteX, siteY;
+    double seconds;
+    float hintX, hintY;
+};
+constexpr LevelVisit kLevelVisits[] = {
+    {"bridge", 211, 340, 4.5, 385, 600},
+};
+
 class Soak : public GameTest {
 protected:
     Footprint footprint() {
@@ -77,9 +90,27 @@ protected:
         driver().advance(0.6);
         ASSERT_EQ(screenName(), "LevelSelect");
         driver().advance(1.0);  // the selection settles (tap effects, sparkles)
+        for (const LevelVisit& v : kLevelVisits) {
+            visit(v);
+            if (HasFatalFailure()) return;
+        }
         // The test's own records grow with every sound and host call; they are not the game's.
         driver().audio().clearLog();
         driver().host().calls.clear();
+    }
+    void visit(const LevelVisit& v) {
+        tapDesign(v.siteX, v.siteY);
+        driver().advance(1.6);
+        ASSERT_EQ(screenName(), v.screen);
+        driver().advance(v.seconds);
+        tapDesign(v.hintX, v.hintY);
+        driver().advance(0.5);
+        tapDesign(68, 700);  // the panel's menu
+        driver().advance(0.3);
+        tapDesign(168, 700);  // home
+        driver().advance(0.6);
+        ASSERT_EQ(screenName(), "LevelSelect");
+        driver().advance(1.0);
     }
 };
 
