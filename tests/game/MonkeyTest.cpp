@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GameApplication.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
 #include "testkit/autoplay/Autoplayer.h"
 
@@ -26,6 +27,8 @@ const std::set<std::string> kScreens = {"MainScreen",        "LevelSelect", "Loa
 
 class Monkey : public GameTest {
 protected:
+    // The child can play the bridge level through: its test machines have boxes to hit.
+    Monkey() { addBridgeTestContent(contentDir_); }
     // Plays `minutes` of game time with the child's hands seeded by `seed`. Returns "" when
     // the game held, else what went wrong.
     std::string play(uint32_t seed, double minutes);

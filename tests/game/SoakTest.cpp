@@ -4,6 +4,7 @@
 // pool. Run under the sanitizer preset, LeakSanitizer checks the heap at exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "game/app/Globals.h"
 #include "game/menus/LevelSelect.h"
 #include "game/panel/SettingPanel.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
 
 namespace game::test {
@@ -54,13 +56,16 @@ struct LevelVisit {
     float siteX, siteY;
     double seconds;
     float hintX, hintY;
+    const char* answered;  // the sound that says the tap on the hint was taken
 };
 constexpr LevelVisit kLevelVisits[] = {
-    {"bridge", 211, 340, 4.5, 385, 600},
+    {"bridge", 211, 340, 4.5, 385, 600, "crane.mp3"},
 };
 
 class Soak : public GameTest {
 protected:
+    // The visited levels' machines have boxes to tap.
+    Soak() { addBridgeTestContent(contentDir_); }
     Footprint footprint() {
         size_t loops = 0;
         for (const auto& e : driver().audio().liveEffects()) loops += e.second.loop ? 1 : 0;
@@ -104,6 +109,8 @@ protected:
         ASSERT_EQ(screenName(), v.screen);
         driver().advance(v.seconds);
         tapDesign(v.hintX, v.hintY);
+        auto effects = allEffects();
+        ASSERT_NE(std::find(effects.begin(), effects.end(), v.answered), effects.end());
         driver().advance(0.5);
         tapDesign(68, 700);  // the panel's menu
         driver().advance(0.3);

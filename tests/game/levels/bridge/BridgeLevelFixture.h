@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@
 #include "game/common/LevelKit.h"
 #include "game/levels/bridge/bridge.h"
 #include "game/panel/SettingPanel.h"
-#include "support/EngineTestSupport.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
 
 // What the tests read of the level (and may move, to set up a case).
@@ -122,35 +121,7 @@ protected:
     static constexpr double kIntroSeconds = 3;
 
     explicit BridgeLevel(tc::Size view = {1024, 768}) : GameTest(view) {
-        namespace fs = std::filesystem;
-        for (const char* dir : {TINYCREW_ROAD_DATA, TINYCREW_BRIDGE_DATA})
-            for (const auto& e : fs::directory_iterator(dir))
-                fs::copy_file(e.path(), fs::path(contentDir_) / e.path().filename(),
-                              fs::copy_options::overwrite_existing);
-        struct Picture {
-            const char* name;
-            int width, height;
-        };
-        // Sizes of the level's own pictures.
-        constexpr Picture kPictures[] = {
-            {"bridge_bg.png", 1024, 768},
-            {"bridge_angle_front.png", 160, 120},
-            {"bridge_line.png", 700, 60},
-            {"bridge_piller1.png", 90, 260},
-            {"bridge_piller.png", 90, 260},
-            {"bridge_cement.png", 170, 40},
-            {"bridge_cement_1.png", 520, 40},
-            {"bridge_cement_2.png", 520, 40},
-            {"bridge_cement_3.png", 520, 40},
-            {"bridge_white_line.png", 520, 10},
-            {"wheel_1.png", 96, 96},
-            {"wheel_front.png", 170, 170},
-            {"wheel_back.png", 120, 120},
-            {"Indication_Hand_Anim_1.png", 120, 144},
-            {"Indication_Hand_Anim_2.png", 120, 144},
-        };
-        for (const Picture& p : kPictures)
-            tc::test::writePngHeader(contentDir_ + "/" + p.name, p.width, p.height);
+        addBridgeTestContent(contentDir_);
     }
     void SetUp() override {
         computeScaleFactors(view_.width, view_.height);
