@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/app/Globals.h"
+#include "game/levels/bridge/bridge.h"
 #include "game/levels/road/MakingRode.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
         {"LevelSelect", [] { return LevelSelect::createScene(); }},
         {"LoadingScreen", [] { return LoadingScreen::createScene(); }},
         {"MakingRode", [] { return MakingRode::createScene(); }},
+        {"bridge", [] { return bridge::createScene(); }},
         {"CatchMini", [] { return CatchMini::createScene(); }},
         {"SortingMini", [] { return SortingMini::createScene(); }},
     };
