@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tc {
 
@@ -80,10 +81,18 @@ AffineTransform AffineTransform::then(const AffineTransform& o) const {
     return r;
 }
 
-AffineTransform AffineTransform::inverted() const {
+bool AffineTransform::isInvertible() const {
     float det = a * d - b * c;
-    if (det == 0) return {};  // a collapsed transform has no inverse; identity keeps callers sane
-    float inv = 1.0f / det;
+    // A determinant so small that its reciprocal overflows is as collapsed as 0.
+    return det != 0 && std::isfinite(1.0f / det);
+}
+
+AffineTransform AffineTransform::inverted() const {
+    if (!isInvertible()) {
+        float nan = std::numeric_limits<float>::quiet_NaN();
+        return {nan, nan, nan, nan, nan, nan};
+    }
+    float inv = 1.0f / (a * d - b * c);
     AffineTransform r;
     r.a = d * inv;
     r.b = -b * inv;

@@ -102,6 +102,11 @@ struct AffineTransform {
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this then other: the result maps p to other.apply(this->apply(p)).
     AffineTransform then(const AffineTransform& other) const;
+    // False for a collapsed transform (a scale of 0 on an axis, or any map that squashes the
+    // plane onto a line or a point): it has no inverse, and what it maps covers no area.
+    bool isInvertible() const;
+    // The inverse map. A collapsed transform has none: the result then maps every point to NaN,
+    // which no rectangle contains, so nothing under a collapsed node can be hit.
     AffineTransform inverted() const;
     // The axis-aligned box of a rectangle mapped through this transform.
     Rect applyToRect(const Rect& r) const;

@@ -215,7 +215,8 @@ void ParticleSystem::cacheOrigin() const {
         origin_ = getPosition();
     }
     t.tx = t.ty = 0;
-    undo_ = t.inverted();
+    // A collapsed emitter is not drawn; identity keeps its particles' box finite meanwhile.
+    undo_ = t.isInvertible() ? t.inverted() : AffineTransform{};
 }
 
 Vec2 ParticleSystem::originShift(const Particle& p) const {

@@ -192,9 +192,13 @@ void Director::deliverInput() {
 
 void Director::step() {
     // Handed-over work runs even while the frame loop is stopped (the host may end the game
-    // while it is in the background).
+    // while it is in the background), and what it stored is made durable at once: the system
+    // may end a process in the background without a word.
     runMainThreadCalls();
-    if (!animating_ || ended_) return;
+    if (!animating_ || ended_) {
+        store_->flush();
+        return;
+    }
     ++steps_;
     deliverInput();
     if (!paused_) {
@@ -210,7 +214,8 @@ void Director::step() {
 void Director::drawTree(Node* root, uint8_t blackOverlay) {
     Renderer* r = services_.renderer;
     collectDrawOrder(root, false, drawList_, drawDeferred_);
-    for (const DrawOrderEntry& e : drawList_) e.node->draw(*r, e.world);
+    for (const DrawOrderEntry& e : drawList_)
+        if (e.world.isInvertible()) e.node->draw(*r, e.world);  // a collapsed node covers nothing
     if (blackOverlay == 0) return;
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     Color4B black{0, 0, 0, blackOverlay};

@@ -6,7 +6,8 @@
 // input queued since the last step, then (unless the clock is paused) advance actions, engine
 // animation, updates, timed callbacks and the scene fade, then destroy the nodes that left the
 // tree, then flush the key-value store. Work handed over from other threads
-// (performOnMainThread) runs first of all. Drawing is separate (drawFrame) and goes on while the
+// (performOnMainThread) runs first of all, also while the frame loop is stopped, and the store
+// is flushed after it then too. Drawing is separate (drawFrame) and goes on while the
 // clock is paused, as does input.
 #pragma once
 

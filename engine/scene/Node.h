@@ -109,6 +109,9 @@ public:
     AffineTransform nodeToParentTransform() const;
     // Own coordinates to the scene's (the top of the tree).
     AffineTransform nodeToWorldTransform() const;
+    // A node that is collapsed (scale 0) or sits under a collapsed ancestor has no own
+    // coordinates for a world point: every point converts to NaN, which no box contains. Such
+    // a node is not drawn either.
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
     Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }

@@ -1,7 +1,8 @@
 // What the host application's native calls do in the game. The JNI layer forwards each native
 // here; the desktop build and the tests call them directly. The host may call them from any
 // thread: flags are atomic, and everything that touches the store, the screen or the host runs
-// on the main thread at the next step.
+// on the main thread at the next step, also while the game is in the background (its store
+// writes are then on disk at the end of that step).
 #pragma once
 
 namespace HostNatives {

@@ -17,16 +17,6 @@ public:
     static RingAlertExtra* create();
     std::string className() const override { return "RingAlertExtra"; }
 
-    tc::Sprite* dimmer = nullptr;
-    tc::Sprite* popupBoard = nullptr;
-    tc::Sprite* dismissButton = nullptr;
-    tc::Sprite* confirmButton = nullptr;
-    tc::Sprite* rateButton = nullptr;
-    tc::Sprite* facebookIcon = nullptr;
-    tc::Sprite* twitterIcon = nullptr;
-    tc::Sprite* youtubeIcon = nullptr;
-    tc::Sprite* privacyIcon = nullptr;
-
     void closeRingAlertDelay(int n);
     void someDelayToSet();
 
@@ -37,6 +27,18 @@ protected:
     void onTouchesBegan(const tc::TouchList& touches) override;
 
 private:
+    friend struct RingAlertExtraTestAccess;
+
+    tc::Sprite* dimmer = nullptr;
+    tc::Sprite* popupBoard = nullptr;
+    tc::Sprite* dismissButton = nullptr;
+    tc::Sprite* confirmButton = nullptr;
+    tc::Sprite* rateButton = nullptr;
+    tc::Sprite* facebookIcon = nullptr;
+    tc::Sprite* twitterIcon = nullptr;
+    tc::Sprite* youtubeIcon = nullptr;
+    tc::Sprite* privacyIcon = nullptr;
+
     void buildInformationBoard();
     void buildExitQuestion();
     void addMenuItem();

@@ -29,15 +29,16 @@ struct Site {
     const char* button;
     const char* light;
     float x, y;
-    int z;
+    int buttonZ, lightZ;
     const char* voice;
 };
-// Road, wall, bridge, building: the order taps are tested in.
+// Road, wall, bridge, building: the order taps are tested in. The bridge sits in front of the
+// front layer, and so does the building's light (but not its button).
 constexpr Site kSites[4] = {
-    {"BT_selection3.png", "BT_selection3_1.png", 430, 459, 0, "road_construction.mp3"},
-    {"BT_selection2.png", "BT_selection2_1.png", 106, 615, 0, "wall_construction.mp3"},
-    {"BT_selection1.png", "BT_selection1_1.png", 211, 340, 5, "bridge_construction.mp3"},
-    {"BT_selection4.png", "BT_selection4_1.png", 819, 201, 0, "building_construction.mp3"},
+    {"BT_selection3.png", "BT_selection3_1.png", 430, 459, 0, 0, "road_construction.mp3"},
+    {"BT_selection2.png", "BT_selection2_1.png", 106, 615, 0, 0, "wall_construction.mp3"},
+    {"BT_selection1.png", "BT_selection1_1.png", 211, 340, 5, 5, "bridge_construction.mp3"},
+    {"BT_selection4.png", "BT_selection4_1.png", 819, 201, 0, 5, "building_construction.mp3"},
 };
 
 ActionPtr forever(ActionPtr a) {
@@ -103,10 +104,10 @@ void LevelSelect::addLivingLandscape() {
         return s;
     };
     auto site = [&](int i) {
-        siteButtons[i] = picture(kSites[i].button, kSites[i].x, kSites[i].y, kSites[i].z);
+        siteButtons[i] = picture(kSites[i].button, kSites[i].x, kSites[i].y, kSites[i].buttonZ);
     };
     auto light = [&](int i) {
-        siteLights[i] = picture(kSites[i].light, kSites[i].x, kSites[i].y, kSites[i].z);
+        siteLights[i] = picture(kSites[i].light, kSites[i].x, kSites[i].y, kSites[i].lightZ);
     };
 
     picture("BG_selection8.png", -142, 670, 0)
@@ -199,7 +200,7 @@ void LevelSelect::selectSite(int n) {
     audio().playEffect("particle.mp3");
     ParticleSystem* stars = ParticleSystem::create("starSuccess.plist");
     stars->setPosition(button->getPosition());
-    landscape->addChild(stars, 10);
+    landscape->addChild(stars);
     audio().playEffect(kSites[n - 1].voice);
     Director::get()->setAccelerometerEnabled(false);
     // The zoom centre is the tap over the design size, whatever the view's size.

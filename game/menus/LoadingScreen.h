@@ -16,8 +16,6 @@ public:
     static LoadingScreen* create();
     std::string className() const override { return "LoadingScreen"; }
 
-    tc::SkeletonAnimation* loadingAnimation = nullptr;
-
     static constexpr double kSeconds = 8.0;
 
 protected:
@@ -29,5 +27,7 @@ protected:
     void onTouchesEnded(const tc::TouchList& touches) override { storeTouch(touches); }
 
 private:
+    tc::SkeletonAnimation* loadingAnimation = nullptr;
+
     void startSoundCues();
 };

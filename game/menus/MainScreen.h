@@ -21,17 +21,6 @@ public:
     static MainScreen* create();
     std::string className() const override { return "MainScreen"; }
 
-    tc::Sprite* background = nullptr;
-    tc::SkeletonAnimation* builder = nullptr;
-    tc::Sprite* titleBoard = nullptr;
-    tc::Sprite* playButton = nullptr;
-    tc::MenuItemImage* soundButton = nullptr;
-    tc::MenuItemImage* moreAppsButton = nullptr;
-    tc::MenuItemImage* rateButton = nullptr;
-    tc::MenuItemImage* infoButton = nullptr;
-    tc::Menu* titleMenu = nullptr;
-    bool isTalking = false;
-
     void SoundChecking();
     void DelaySound(int n);
     void Next_Wait();
@@ -53,6 +42,19 @@ protected:
     void onTouchesEnded(const tc::TouchList& touches) override;
 
 private:
+    friend struct MainScreenTestAccess;
+
+    tc::Sprite* background = nullptr;
+    tc::SkeletonAnimation* builder = nullptr;
+    tc::Sprite* titleBoard = nullptr;
+    tc::Sprite* playButton = nullptr;
+    tc::MenuItemImage* soundButton = nullptr;
+    tc::MenuItemImage* moreAppsButton = nullptr;
+    tc::MenuItemImage* rateButton = nullptr;
+    tc::MenuItemImage* infoButton = nullptr;
+    tc::Menu* titleMenu = nullptr;
+    bool isTalking = false;
+
     void addLayout();
     void addMenuItem();
     void startIntro();

@@ -34,25 +34,6 @@ public:
         {144, 86}, {84, 88},  {166, 88}, {80, 86},  {140, 90},
     };
 
-    int wantedKind = 0;
-    // Every kind but the wanted one, in shuffled order.
-    std::array<int, kKinds - 1> otherKinds{};
-    int totalToCatch = 0;
-    // 0 also stops spawning and freezes the box.
-    int remainingToCatch = 0;
-    int nextWantedTag = kFirstWantedTag;
-    int nextOtherTag = 0;
-    int boxItemIndex = 0;
-    bool dragging = false;
-
-    tc::Sprite* barFrame = nullptr;
-    tc::ProgressTimer* timeBar = nullptr;
-    tc::Sprite* kindIcon = nullptr;
-    tc::Label* countLabel = nullptr;
-    tc::Sprite* boxBack = nullptr;
-    tc::Sprite* boxFront = nullptr;
-    std::array<tc::Sprite*, kKinds> boxItems{};
-
     // The zones are computed afresh from the box's bounding box: the catch zone sits right of
     // and above the box's centre, the bounce zone is a smaller square at nearly the same place.
     tc::Rect catchZone() const;
@@ -72,6 +53,26 @@ protected:
     void onTouchesEnded(const tc::TouchList& touches) override;
 
 private:
+    friend struct CatchMiniTestAccess;
+
+    int wantedKind = 0;
+    // Every kind but the wanted one, in shuffled order.
+    std::array<int, kKinds - 1> otherKinds{};
+    int totalToCatch = 0;
+    // 0 also stops spawning and freezes the box.
+    int remainingToCatch = 0;
+    int nextWantedTag = kFirstWantedTag;
+    int nextOtherTag = 0;
+    int boxItemIndex = 0;
+    bool dragging = false;
+
+    tc::Sprite* barFrame = nullptr;
+    tc::ProgressTimer* timeBar = nullptr;
+    tc::Sprite* kindIcon = nullptr;
+    tc::Label* countLabel = nullptr;
+    tc::Sprite* boxBack = nullptr;
+    tc::Sprite* boxFront = nullptr;
+    std::array<tc::Sprite*, kKinds> boxItems{};
     void addSprites();
     void addBar();
     void addBox();

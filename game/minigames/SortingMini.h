@@ -40,6 +40,25 @@ public:
         {159, 126}, {173, 120}, {147, 123}, {184, 125}, {184, 125},
     };
 
+    // The 80 x 80 square at box i's left edge, above its centre, where a carried object drops.
+    tc::Rect dropZone(int box) const;
+
+    // Puts a new object on the belt (every 2 s).
+    void CrateImg();
+    // One second of the countdown.
+    void tick();
+
+protected:
+    friend class GameScreen;
+    SortingMini() = default;
+    void init();
+    void onTouchesBegan(const tc::TouchList& touches) override;
+    void onTouchesMoved(const tc::TouchList& touches) override;
+    void onTouchesEnded(const tc::TouchList& touches) override;
+
+private:
+    friend struct SortingMiniTestAccess;
+
     // Left, middle, right.
     std::array<int, kBoxes> boxCategories{};
     std::array<int, kBoxes> requiredCounts{};
@@ -63,24 +82,6 @@ public:
     std::array<tc::Sprite*, kBoxes> boxFronts{};
     std::array<tc::Sprite*, kBoxes> doneMarks{};
     tc::Sprite* dragPicture = nullptr;
-
-    // The 80 x 80 square at box i's left edge, above its centre, where a carried object drops.
-    tc::Rect dropZone(int box) const;
-
-    // Puts a new object on the belt (every 2 s).
-    void CrateImg();
-    // One second of the countdown.
-    void tick();
-
-protected:
-    friend class GameScreen;
-    SortingMini() = default;
-    void init();
-    void onTouchesBegan(const tc::TouchList& touches) override;
-    void onTouchesMoved(const tc::TouchList& touches) override;
-    void onTouchesEnded(const tc::TouchList& touches) override;
-
-private:
     void addSprites();
     void addBelt();
     void chooseBoxes();

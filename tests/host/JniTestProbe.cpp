@@ -3,7 +3,9 @@
 #include <jni.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/AdmobHelper.h"
@@ -46,6 +48,18 @@ JNIEXPORT void JNICALL Java_tinycrew_test_Probe_callMissing(JNIEnv*, jclass) {
     tc::JniHostBridge missing(tc::loadedJavaVM(), "tinycrew/test/NoSuchHost");
     missing.hideAd();
     missing.showMoreApps("x");
+}
+
+JNIEXPORT jstring JNICALL Java_tinycrew_test_Probe_registerMissing(JNIEnv* env, jclass,
+                                                                   jboolean verbose) {
+    // What registering natives on a class the host lacks writes to the log.
+    std::string lines;
+    tc::setLogSink([&lines](tc::LogLevel, const std::string& line) { lines += line + "\n"; });
+    tc::setVerboseLogging(verbose);
+    tc::registerNatives(env, "tinycrew/test/NoSuchHost", {});
+    tc::setVerboseLogging(false);
+    tc::setLogSink({});
+    return env->NewStringUTF(lines.c_str());
 }
 
 JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_storeBool(JNIEnv* env, jclass, jstring key) {

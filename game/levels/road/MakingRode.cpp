@@ -66,6 +66,12 @@ Vec2 MakingRode::midAnchored(float x, float y) const {
     return {x * minscale + midShift, y * scaleY};
 }
 
+Vec2 MakingRode::besideHolder(const Sprite* holder, Vec2 holderAt, Vec2 hint) const {
+    Vec2 offset = hint - holderAt;
+    return design(holderAt.x, holderAt.y) +
+           Vec2(offset.x * holder->getScaleX(), offset.y * holder->getScaleY());
+}
+
 void MakingRode::init() {
     ShowAd(false, false);
     rightShift = (scaleX - minscale) * kRightAnchorX;

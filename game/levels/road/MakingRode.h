@@ -31,12 +31,9 @@ class SkeletonAnimation;
 class Sprite;
 }  // namespace tc
 
-class MakingRode : public GameScreen {
-public:
-    static tc::Scene* createScene();
-    static MakingRode* create();
-    std::string className() const override { return "MakingRode"; }
-
+// The level's members and play state. The level holds them as a private base, so only its own
+// code (and the tests, through MakingRodeTestAccess) reads them.
+struct MakingRodeState {
     // ---- scene members, in the order they are created ----
     tc::Layer* worldLayer = nullptr;  // the scrolling camera
     tc::Sprite* roadBackground1 = nullptr;
@@ -92,6 +89,13 @@ public:
     int engineSound = 0;           // the looping machine sound of the move under way
     float rightShift = 0;          // offsets of the right- and mid-anchored mappings, pixels
     float midShift = 0;
+};
+
+class MakingRode : public GameScreen, private MakingRodeState {
+public:
+    static tc::Scene* createScene();
+    static MakingRode* create();
+    std::string className() const override { return "MakingRode"; }
 
     // The tappable marker: a machine with this opacity takes the next tap.
     static constexpr uint8_t kTappable = kit::kTappable;
@@ -128,11 +132,17 @@ public:
     // The design-to-pixel mappings: right-anchored (R) and mid-anchored (M) x, plain y.
     tc::Vec2 rightAnchored(float x, float y) const;
     tc::Vec2 midAnchored(float x, float y) const;
+    // A plain hint beside a machine whose holder stands at the plain point `holderAt`: the hint
+    // keeps its offset from the holder at the holder's own scale. Plain positions stretch with
+    // `scaleX` while a machine drawn at `minscale` does not, so on a screen wider than 4:3 the
+    // plain hint itself would stand beside the machine. On 4:3 it is the plain hint.
+    tc::Vec2 besideHolder(const tc::Sprite* holder, tc::Vec2 holderAt, tc::Vec2 hint) const;
     // The drop zone of the asphalt bucket, in world pixels.
     tc::Rect dropZone() const;
 
 protected:
     friend class GameScreen;
+    friend struct MakingRodeTestAccess;
     MakingRode() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;

@@ -84,20 +84,20 @@ void MakingRode::scoopBack() {
                         true);
     excavator->setAnimation(1, "excavator_vibration_1", true);
     loadCount = 0;
-    makeTappable(truck, design(1785, 218));
+    makeTappable(truck, besideHolder(truckHolder, {1590, 182}, {1785, 218}));
 }
 
 // ---- stage 3: the loaded truck goes down to the road ----
 
 void MakingRode::SendPutSendRod() {
     machineSound("dumper_truck.mp3");
-    truckHolder->runAction(chain(together(moveTo(5, design(845, 401)), rotateTo(5, 20)),
-                                 together(rotateTo(2, 0), moveTo(2, design(442, 480))),
-                                 then([this] {
-                                     stopSound();
-                                     makeTappable(truck, design(683, 505));
-                                     truckWheelMode = 0;
-                                 })));
+    truckHolder->runAction(
+        chain(together(moveTo(5, design(845, 401)), rotateTo(5, 20)),
+              together(rotateTo(2, 0), moveTo(2, design(442, 480))), then([this] {
+                  stopSound();
+                  makeTappable(truck, besideHolder(truckHolder, {442, 480}, {683, 505}));
+                  truckWheelMode = 0;
+              })));
     worldLayer->runAction(cameraTo(8, -240));
 }
 
@@ -114,10 +114,11 @@ void MakingRode::SendPutSend() {
 
 void MakingRode::SendPutSend1() {
     machineSound("dumper_truck.mp3");
-    truckHolder->runAction(chain(moveTo(4, design(1507, 480)), then([this] {
-                                     dumpSand(sandRoadB, design(1345, 478), true);
-                                     truckWheelMode = 0;
-                                 })));
+    truckHolder->runAction(
+        chain(moveTo(4, design(1507, 480)), then([this] {
+                  dumpSand(sandRoadB, besideHolder(truckHolder, {1507, 480}, {1345, 478}), true);
+                  truckWheelMode = 0;
+              })));
     worldLayer->runAction(cameraTo(4, -1040));
 }
 

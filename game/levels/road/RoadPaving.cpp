@@ -28,11 +28,12 @@ ActionPtr barTo(double seconds, float percent) {
 void MakingRode::TrukConcrateGo() {
     machineSound("dumper_truck.mp3");
     worldLayer->runAction(cameraTo(8, -1640));
-    truckHolder->runAction(chain(moveTo(8, design(2052, 508)), then([this] {
-                                     stopSound();
-                                     makeTappable(truck, design(2296, 525));
-                                     truckWheelMode = 0;
-                                 })));
+    truckHolder->runAction(
+        chain(moveTo(8, design(2052, 508)), then([this] {
+                  stopSound();
+                  makeTappable(truck, besideHolder(truckHolder, {2052, 508}, {2296, 525}));
+                  truckWheelMode = 0;
+              })));
 }
 
 void MakingRode::TrukConcrateFall() {
@@ -59,11 +60,12 @@ void MakingRode::TrukConcrateFall() {
 void MakingRode::TrukConcrateGo1() {
     machineSound("road_roller.mp3");
     worldLayer->runAction(cameraTo(4, -1140));
-    truckHolder->runAction(chain(moveTo(4, design(1611, 489)), then([this] {
-                                     stopSound();
-                                     truckWheelMode = 0;
-                                     makeTappable(truck, design(1616, 538));
-                                 })));
+    truckHolder->runAction(
+        chain(moveTo(4, design(1611, 489)), then([this] {
+                  stopSound();
+                  truckWheelMode = 0;
+                  makeTappable(truck, besideHolder(truckHolder, {1611, 489}, {1616, 538}));
+              })));
 }
 
 void MakingRode::TrukConcrateFall1() {
@@ -131,16 +133,16 @@ void MakingRode::dropBucket() {
     bucketArmed = false;
     TouchOff(2.5);
     dragHand->setVisible(false);
-    asphaltBucket->runAction(chain(together(rotateTo(1, 70), moveTo(1, midAnchored(298, 766))),
-                                   then([this] {
-                                       asphaltPour->setVisible(true);
-                                       machineSound("pour_milk.mp3");
-                                   }),
-                                   delay(2), then([this] { asphaltPour->setVisible(false); }),
-                                   MoveBy::create(1, {0, 800 * scaleY}), then([this] {
-                                       makeTappable(mixer, design(692, 540));
-                                       stopSound();
-                                   })));
+    asphaltBucket->runAction(
+        chain(together(rotateTo(1, 70), moveTo(1, midAnchored(298, 766))), then([this] {
+                  asphaltPour->setVisible(true);
+                  machineSound("pour_milk.mp3");
+              }),
+              delay(2), then([this] { asphaltPour->setVisible(false); }),
+              MoveBy::create(1, {0, 800 * scaleY}), then([this] {
+                  makeTappable(mixer, besideHolder(mixerHolder, {673, 469}, {692, 540}));
+                  stopSound();
+              })));
 }
 
 // ---- stages 23 and 24: asphalt spread, then rolled on the roller's way back ----

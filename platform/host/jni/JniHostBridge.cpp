@@ -31,7 +31,8 @@ void registerNatives(JNIEnv* env, const std::string& path,
                      const std::vector<JNINativeMethod>& methods) {
     jclass cls = env->FindClass(path.c_str());
     if (clearPending(env) || !cls) {
-        logInfo("tinycrew: host class " + path + " not found; its natives are not registered");
+        // Content-like trouble, not a line of the game's own: only verbose runs report it.
+        logVerbose("tinycrew: host class " + path + " not found; its natives are not registered");
         return;
     }
     // Register one by one, so that a native the class does not declare skips only itself.

@@ -57,7 +57,8 @@ inline JNINativeMethod nativeMethod(const char* name, void (*fn)(JNIEnv*, jobjec
 }
 
 // Registers natives on the class at `path`, one by one, so that a method the class does not
-// declare skips only itself; a missing class registers nothing. No exception is left pending.
+// declare skips only itself; a missing class registers nothing (a verbose log line says so).
+// No exception is left pending.
 void registerNatives(JNIEnv* env, const std::string& path,
                      const std::vector<JNINativeMethod>& methods);
 

@@ -22,6 +22,23 @@ TEST(Geometry, TransformsComposeAndInvert) {
     EXPECT_FLOAT_EQ(AffineTransform::rotationClockwise(-270).apply({1, 0}).y, -1);
 }
 
+TEST(Geometry, CollapsedTransformsHaveNoInverseAndMapIntoNoBox) {
+    const AffineTransform collapsed[] = {
+        AffineTransform::scaling(0, 0),
+        AffineTransform::scaling(0, 2).then(AffineTransform::translation(140, 105)),
+        AffineTransform::scaling(1, 0).then(AffineTransform::rotationClockwise(30)),
+        AffineTransform::scaling(1e-23f, 1e-23f),  // the reciprocal of its determinant overflows
+    };
+    const Rect everywhere(-1e6f, -1e6f, 2e6f, 2e6f);
+    for (const AffineTransform& t : collapsed) {
+        EXPECT_FALSE(t.isInvertible());
+        for (Vec2 p : {Vec2(0, 0), Vec2(140, 105), Vec2(t.tx, t.ty)})
+            EXPECT_FALSE(everywhere.containsPoint(t.inverted().apply(p)));
+    }
+    EXPECT_TRUE(AffineTransform::scaling(1e-3f, 1e-3f).isInvertible());
+    EXPECT_TRUE(AffineTransform::rotationClockwise(90).isInvertible());
+}
+
 TEST(Geometry, RectanglesTouchingCountAsHits) {
     Rect r(10, 10, 20, 10);
     EXPECT_TRUE(r.containsPoint({10, 10}));

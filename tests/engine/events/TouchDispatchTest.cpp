@@ -120,7 +120,7 @@ TEST_F(MenuTouches, ReleaseOutsideTheItemDoesNotFire) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(MenuTouches, DisabledOrHiddenTakesNothing) {
+TEST_F(MenuTouches, DisabledHiddenOrCollapsedTakesNothing) {
     struct Case {
         const char* name;
         std::function<void()> arrange, undo;
@@ -130,6 +130,7 @@ TEST_F(MenuTouches, DisabledOrHiddenTakesNothing) {
         {"item disabled", [&] { item->setEnabled(false); }, [&] { item->setEnabled(true); }},
         {"item hidden", [&] { item->setVisible(false); }, [&] { item->setVisible(true); }},
         {"menu hidden", [&] { menu->setVisible(false); }, [&] { menu->setVisible(true); }},
+        {"menu at scale 0", [&] { menu->setScale(0); }, [&] { menu->setScale(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -166,6 +166,12 @@ TEST_F(DirectorFlow, StoreWritesAreOnDiskAtTheEndOfTheStep) {
     EXPECT_FALSE(director().store().isDirty());
     KeyValueStore reread(driver().storePath());
     EXPECT_TRUE(reread.getBoolForKey("isSound"));
+    // Handed-over work with the frame loop stopped: its writes are on disk after the step too.
+    director().stopAnimation();
+    director().performOnMainThread([this] { director().store().setBoolForKey("V4VC", true); });
+    driver().step();
+    EXPECT_EQ(director().stepCount(), 1u);
+    EXPECT_TRUE(KeyValueStore(driver().storePath()).getBoolForKey("V4VC"));
 }
 
 TEST_F(DirectorFlow, EndStopsTheLoop) {

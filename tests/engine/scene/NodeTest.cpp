@@ -71,6 +71,39 @@ TEST_F(NodeTree, ClockwiseRotationAndNestedConversions) {
     expectRect(child->getBoundingBox(), 0, -5, 20, 10);
 }
 
+TEST_F(NodeTree, CollapsedNodeContainsNoPointAndDrawsNothing) {
+    RecordingCanvas canvas;
+    director().setRenderer(&canvas);
+    Sprite* popup = Sprite::create("a.png");  // 100 x 50, as a popup growing from nothing
+    scene()->addChild(popup);
+    popup->setPosition(512, 384);
+    Sprite* button = Sprite::create("c.png");  // 20 x 10 at (10, 5): its box holds (0..20, 0..10)
+    popup->addChild(button);
+    button->setPosition(10, 5);
+    struct Case {
+        const char* name;
+        float scaleX, scaleY;
+    };
+    const Case cases[] = {{"scale 0", 0, 0}, {"flat in y", 1, 0}, {"flat in x", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popup->setScale(c.scaleX, c.scaleY);
+        // Unscaled at the origin the button would hold these world points.
+        for (Vec2 world : {Vec2(10, 5), Vec2(0, 0), Vec2(512, 384)})
+            EXPECT_FALSE(button->getBoundingBox().containsPoint(popup->convertToNodeSpace(world)));
+        canvas.calls.clear();
+        director().drawFrame();
+        EXPECT_TRUE(canvas.calls.empty());
+    }
+    popup->setScale(1);
+    Vec2 local = popup->convertToNodeSpace({512 - 50 + 10, 384 - 25 + 5});
+    EXPECT_TRUE(button->getBoundingBox().containsPoint(local));
+    canvas.calls.clear();
+    director().drawFrame();
+    EXPECT_EQ(canvas.names(), (std::vector<std::string>{"a.png", "c.png"}));
+    director().setRenderer(nullptr);
+}
+
 TEST_F(NodeTree, LayerPositionPlacesItsCornerAndItsAnchorCentresTheZoom) {
     Layer* layer = Layer::create();
     scene()->addChild(layer);

@@ -2,10 +2,13 @@
 // and what going to the background and back does to the music and the effect volume.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
+#include "game/app/HostNatives.h"
 #include "support/GameTestSupport.h"
 
 namespace game::test {
@@ -97,6 +100,23 @@ TEST_F(Launch, ForegroundRestartsTheMusicOnlyWhenSwitchedOn) {
         }
         EXPECT_NE(driver().audio().musicState(), tc::RecordingAudioBackend::MusicState::Paused);
     }
+}
+
+TEST_F(Launch, RewardFromTheHostInTheBackgroundIsOnDiskAtOnce) {
+    launch();
+    driver().step();
+    driver().background();
+    const double before = driver().gameTime();
+    requestVideoItemIndex = 7;
+    std::thread host(HostNatives::myCppFunction);  // the host picks its own thread
+    host.join();
+    driver().step();  // the platform's loop still turns while the game is hidden
+    requestVideoItemIndex = 1;
+    EXPECT_EQ(driver().gameTime(), before);
+    // What a process ended now would find on its next start.
+    tc::KeyValueStore onDisk(driver().storePath());
+    EXPECT_TRUE(onDisk.getBoolForKey("V4VC_PlayVideo7"));
+    EXPECT_TRUE(onDisk.getBoolForKey("V4VC_VideoAdd"));
 }
 
 TEST_F(Launch, EffectVolumeFollowsTheStoredSwitchFromTheFirstForegroundOn) {

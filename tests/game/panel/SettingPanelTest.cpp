@@ -18,10 +18,11 @@
 namespace game::test {
 namespace {
 
-class Panel : public GameTest {
+class PanelTest : public GameTest {
 protected:
+    explicit PanelTest(tc::Size view = {1024, 768}) : GameTest(view) {}
     void SetUp() override {
-        computeScaleFactors(1024, 768);
+        computeScaleFactors(view_.width, view_.height);
         indexScene = 1;  // as the site selection leaves it
     }
     // A level (or, with `miniGame`, a mini game) holding a fresh panel.
@@ -52,6 +53,8 @@ protected:
         tapDesign(512 - size.width / 2 + x, 384 - size.height / 2 + y);
     }
 };
+
+class Panel : public PanelTest {};
 
 TEST_F(Panel, FreshLevelShowsOnlyTheMenuAndMoreAppsButtons) {
     SettingPanel* p = enter();
@@ -189,6 +192,41 @@ TEST_F(Panel, OfferNoGoesBackToTheSiteSelection) {
     driver().advance(0.1);  // 0.6 s after the tap the change begins
     EXPECT_EQ(screenName(), "LevelSelect");
 }
+
+// The offer at a view size of 4:3, so that `minscale` scales it to the screen.
+class OfferAtViewSize : public PanelTest, public ::testing::WithParamInterface<tc::Size> {
+protected:
+    OfferAtViewSize() : PanelTest(GetParam()) {}
+};
+
+TEST_P(OfferAtViewSize, WhileAtScaleZeroItsButtonsAreNowhere) {
+    SettingPanel* p = enter();
+    p->HaveUPlayMiniGame();
+    newEffects();
+    // The buttons' own places in the popup, taken as screen pixels: where a popup that did
+    // not scale would hold them. The popup starts growing after 1 s.
+    const double start = driver().gameTime();
+    for (double t : {0.0, 0.5, 0.9}) {
+        driver().advance(start + t - driver().gameTime());
+        driver().tap({140, 105});
+        driver().tap({324, 105});
+        tapOn({470, 360}, 140, 105);  // and where they will be once grown
+        tapOn({470, 360}, 324, 105);
+    }
+    EXPECT_EQ(clicks(), 0);
+    EXPECT_TRUE(p->touchListener->isEnabled());
+    driver().advance(1.0);
+    EXPECT_EQ(placeTitle(), "Layer");  // still the level
+    tapOn({470, 360}, 324, 105);       // grown, the no button answers
+    EXPECT_EQ(clicks(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OfferAtViewSize,
+                         ::testing::Values(tc::Size{1024, 768}, tc::Size{2048, 1536}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(Panel, CompletionPopupForAWinAndALoss) {
     struct Case {

@@ -14,9 +14,9 @@ namespace game::test {
 namespace {
 
 TEST_F(RoadLevel, SceneStartsWithNothingTappableAndThePanelOnTop) {
-    MakingRode* l = level();
+    auto l = level();
     ASSERT_NE(Setting, nullptr);
-    EXPECT_EQ(Setting->getParent(), l);
+    EXPECT_EQ(Setting->getParent(), l.screen);
     EXPECT_EQ(Setting->getLocalZOrder(), 50);
     EXPECT_EQ(driver().host().calls, (std::vector<std::string>{"hideAd"}));
     EXPECT_EQ(tappableMachines(), 0);
@@ -73,7 +73,7 @@ TEST_F(RoadLevel, IntroParksTheTruckAndMakesTheExcavatorTappable) {
 }
 
 TEST_F(RoadLevel, TruckWheelsTurnFiveDegreesAFrameAndOtherWheelsOnlyForTheirOwner) {
-    MakingRode* l = level();
+    auto l = level();
     runUntil(start_ + 1.2 + 10 * kStep);
     int angle = l->truckWheelAngle;
     EXPECT_GT(angle, 0);
@@ -102,17 +102,17 @@ protected:
 };
 
 TEST_F(WideRoadLevel, RightAndMidAnchoredPositionsKeepTheirAnchorInPlace) {
-    MakingRode* l = level();
+    auto l = level();
     EXPECT_FLOAT_EQ(scaleX, 1.333984375f);
     EXPECT_FLOAT_EQ(minscale, 1);
     EXPECT_NEAR(l->excavatorHolder->getPositionX(), 2853.03515625, 1e-3);
     EXPECT_NEAR(l->rightShift, 0.333984375 * 1590, 1e-3);
-    EXPECT_NEAR(l->midAnchored(298, 766).x, 298 + 0.333984375 * 673, 1e-3);
+    EXPECT_NEAR(l.screen->midAnchored(298, 766).x, 298 + 0.333984375 * 673, 1e-3);
     EXPECT_NEAR(l->materialPile->getPositionX(), 2092 + 0.333984375 * 1590, 1e-3);
     // Plain positions scale as a whole; the roller's holder is even stretched per axis.
     EXPECT_NEAR(l->linePainter->getPositionX(), 1124 * 1.333984375, 1e-3);
     EXPECT_FLOAT_EQ(l->rollerHolder->getScaleX(), 1.333984375f);
-    tc::Rect zone = l->dropZone();
+    tc::Rect zone = l.screen->dropZone();
     EXPECT_NEAR(zone.origin.x, 340 * 1.333984375, 1e-3);
     EXPECT_NEAR(zone.size.width, 120 * 1.333984375, 1e-3);
 }
@@ -134,10 +134,24 @@ protected:
             tc::Vec2 p = onScreen(level()->tapHand->getPosition());
             EXPECT_TRUE(p.x > 0 && p.x < view_.width && p.y > 0 && p.y < view_.height)
                 << p.x << ", " << p.y;
+            expectHintOnTheTappable(p);
         }
     }
+    // The hand's point (on the screen) lies on what may be tapped: the drawn box of the
+    // tappable machine, or the painter.
+    void expectHintOnTheTappable(tc::Vec2 hint) {
+        auto l = level();
+        tc::Node* target = l->linePainter;
+        for (tc::SkeletonAnimation* m : {l->truck, l->excavator, l->roller, l->mixer})
+            if (m->getOpacity() == MakingRode::kTappable) target = m;
+        tc::Vec2 local = target->getParent()->convertToNodeSpace(hint);
+        tc::Rect box = target->getBoundingBox();
+        EXPECT_TRUE(box.containsPoint(local))
+            << "hint at " << local.x << ", " << local.y << " beside the box " << box.minX() << ".."
+            << box.maxX() << " x " << box.minY() << ".." << box.maxY();
+    }
     void expectStateAfter(size_t stage) {
-        MakingRode* l = level();
+        auto l = level();
         SCOPED_TRACE(kScript[stage].name);
         if (stage == kBeforeConcrete) {  // the earthworks are done
             EXPECT_EQ(l->truckTaps, 6);
@@ -221,7 +235,8 @@ TEST_P(PlayThrough, FollowingTheHintsReachesTheOfferWithEveryStageOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayThrough,
                          ::testing::Values(tc::Size{1024, 768}, tc::Size{1366, 768},
-                                           tc::Size{2048, 1536}),
+                                           tc::Size{2048, 1536}, tc::Size{1920, 1080},
+                                           tc::Size{2340, 1080}, tc::Size{1136, 640}),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));

@@ -68,6 +68,11 @@ public class HostTest {
 
         Probe.callMissing();
         check("calls to a missing host class are quiet no-ops", true);
+        checkEquals("a missing host class is not logged", "", Probe.registerMissing(false));
+        checkEquals("a missing host class is logged when verbose",
+                "tinycrew: host class tinycrew/test/NoSuchHost not found; its natives are not "
+                        + "registered\n",
+                Probe.registerMissing(true));
 
         check("the game runs before endGame", !Probe.hasEnded());
         TestFeedback.endGame();

@@ -6,6 +6,7 @@ public class Probe {
     public static native void step();
     public static native void callHost();
     public static native void callMissing();
+    public static native String registerMissing(boolean verbose);
     public static native boolean storeBool(String key);
     public static native boolean storeHas(String key);
     public static native boolean isAvail();
