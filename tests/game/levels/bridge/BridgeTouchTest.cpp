@@ -224,8 +224,9 @@ TEST_F(BridgeAnglePiece, TheSecondDropOpensTheOfferTwoSecondsLaterAndTheHintStay
     EXPECT_EQ(at().lowerTarget()->getOpacity(), 255);
     // Touches come back after 1.5 s; one on the hidden piece picks nothing up.
     runUntil(dropped + 1.6);
-    driver().tap(onScreen(at().lowerTarget()->getPosition()));
+    driver().touchDown(onScreen(at().piece()->getPosition()));
     EXPECT_FALSE(at().dragging());
+    driver().touchUp(onScreen(at().piece()->getPosition()));
     runUntil(dropped + 2 - kStep);
     EXPECT_FALSE(offerShown());
     driver().step(2);
