@@ -34,8 +34,9 @@ Points inside pictures, px from the bottom-left corner (y up):
   ring with the hook point (70, 206); y 215 to 304 is clear (hidden under the deck).
 - bridge_line.png: railing x 0 to 496 (right 128 px clear), standing on y 21 (the deck's edge),
   kerb beam y 4 to 28, top rail up to y 76.
-- bridge_angle_front.png: truss x 0 to 496 (right 88 px clear), y 2 to 125; the lower tier
-  stands on the deck's near edge, the upper one on the lower one's top chord.
+- bridge_angle_front.png: truss x 0 to 496 (right 88 px clear), chords along y 9 and y 118
+  (with their outlines y 0 to 129); the lower tier's bottom chord lies on the deck's near
+  edge, the upper tier's on the lower one's top chord.
 
 The crane skeleton (crane_animation): holder local (-390, -140), node scale 0.8; its root bone
 sits on the holder's bottom-left corner, so crane units are holder units / 0.8. See

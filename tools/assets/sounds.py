@@ -9,6 +9,7 @@ import subprocess
 import tempfile
 
 import synth
+import synth_bridge
 import synth_loading
 import synth_minis
 import synth_road
@@ -56,7 +57,8 @@ def make_effect(recipe, target):
             samples = {"click": synth.effect_click, "sparkle": synth.effect_sparkle,
                        "popup": synth.effect_popup,
                        "whoosh": synth_title.effect_whoosh, **synth_minis.EFFECTS,
-                       **synth_loading.EFFECTS, **synth_road.EFFECTS}[recipe]()
+                       **synth_loading.EFFECTS, **synth_road.EFFECTS,
+                       **synth_bridge.EFFECTS}[recipe]()
         encode(synth.normalise(samples, synth.kEffectRmsDb), target, tmpdir)
 
 
