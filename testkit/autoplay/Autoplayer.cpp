@@ -119,7 +119,7 @@ Autoplayer::Status Autoplayer::beforeStep() {
     sight_.look(director_);
     noticeScreen();
     noticeCounts();
-    if (playDonePopup() || playOffer()) return status_;
+    if (closePopups() || playDonePopup() || playOffer()) return status_;
     // How each screen is played; a screen not listed is watched until something advances.
     struct ScreenPlay {
         const char* screen;

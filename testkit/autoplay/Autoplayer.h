@@ -74,6 +74,9 @@ private:
 
     // ---- screens and popups (AutoplayScreens.cpp) ----
     bool playOffer();
+    // Boards over a screen that a child opened by chance (the grown-up check, the information
+    // board, the title's exit question): close them and go on playing.
+    bool closePopups();
     bool playDonePopup();
     void playTitle();
     void playSelection();

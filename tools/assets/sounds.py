@@ -14,6 +14,7 @@ import synth_loading
 import synth_minis
 import synth_road
 import synth_title
+import synth_wall
 
 # The praise voice: a female English variant, raised pitch, unhurried, with short word gaps.
 VOICE = ["-v", "en-us+f3", "-p", "72", "-s", "135", "-g", "3", "-a", "170"]
@@ -58,7 +59,7 @@ def make_effect(recipe, target):
                        "popup": synth.effect_popup,
                        "whoosh": synth_title.effect_whoosh, **synth_minis.EFFECTS,
                        **synth_loading.EFFECTS, **synth_road.EFFECTS,
-                       **synth_bridge.EFFECTS}[recipe]()
+                       **synth_bridge.EFFECTS, **synth_wall.EFFECTS}[recipe]()
         encode(synth.normalise(samples, synth.kEffectRmsDb), target, tmpdir)
 
 

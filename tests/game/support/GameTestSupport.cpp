@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
+#include "game/common/ParentalGate.h"
 #include "support/EngineTestSupport.h"
 
 namespace game::test {
@@ -38,7 +39,8 @@ constexpr Picture kPictures[] = {
     {"BT_Replay.png", 110, 110},       {"BT_Menu.png", 110, 110},
     {"BT_Pause.png", 110, 110},        {"BT_Play.png", 110, 110},
     {"BT_Level_Next.png", 110, 110},   {"complete_note1.png", 300, 120},
-    {"complete_note2.png", 300, 120},
+    {"complete_note2.png", 300, 120},   {"grownup_board.png", 480, 460},
+    {"grownup_key.png", 64, 64},
     {"catch_box_back.png", 260, 150},  {"catch_box_front.png", 260, 150},
     {"catch_object1.png", 100, 100},   {"catch_object2.png", 100, 100},
     {"catch_object3.png", 100, 100},   {"catch_object4.png", 100, 100},
@@ -75,6 +77,8 @@ GameTest::GameTest(tc::Size view) : view_(view) {
     AlertIndexEx = indexScene = RingIndex = 0;
     isAvail = false;
     Setting = nullptr;
+    // The screens' own tests see links leave at once; the grown-up check's tests switch it on.
+    ParentalGate::switchedOn = false;
 }
 
 GameTest::~GameTest() {
