@@ -68,12 +68,17 @@ const bridge::Delivery bridge::kDeliveries[5] = {
 // ---- the tap ----
 
 void bridge::tapCrane() {
-    using Stage = void (bridge::*)();
-    static constexpr Stage kByCount[] = {&bridge::ComeItem, &bridge::ComeItem1, &bridge::ComeItem2,
-                                         &bridge::ComeItem3, &bridge::ComeItem4};
+    // The deliveries by the number of crane taps accepted before.
+    static constexpr Stage kComeItems[] = {&bridge::ComeItem, &bridge::ComeItem1,
+                                           &bridge::ComeItem2, &bridge::ComeItem3,
+                                           &bridge::ComeItem4};
     playOnce("crane.mp3");
-    if (deliveryCount >= 0 && deliveryCount < static_cast<int>(std::size(kByCount)))
-        (this->*kByCount[deliveryCount])();
+    if (deliveryCount >= 0 && deliveryCount < static_cast<int>(std::size(kComeItems))) {
+        // Taken out of the table before the call: GCC's bounds check misreads an index into a
+        // table of member functions that is called in place.
+        Stage delivery = kComeItems[deliveryCount];
+        (this->*delivery)();
+    }
     ++deliveryCount;
 }
 

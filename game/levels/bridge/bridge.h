@@ -50,6 +50,7 @@ private:
     // One of the crane's five deliveries (the table in BridgeCrane.cpp).
     struct Delivery;
     static const Delivery kDeliveries[5];
+    using Stage = void (bridge::*)();
 
     // ---- the scene (BridgeScene.cpp) ----
     void addSprites();
