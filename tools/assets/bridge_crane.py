@@ -296,8 +296,12 @@ def carrier_part():
               rect(-316, 10, 70, 58, 10, fill=GREY, stroke=OUTLINE, stroke_width=4),
               rect(-384, 52, 54, 8, 4, fill=WHITE, opacity=0.35),
               rect(-308, 52, 54, 8, 4, fill=WHITE, opacity=0.35),
-              rect(-120, 8, 150, 34, 12, fill=GREY_DARK, stroke=OUTLINE, stroke_width=4),
-              rect(-110, 30, 130, 6, 3, fill=WHITE, opacity=0.3)]
+              # the slewing ring the mast turns on
+              outlined_shape(rounded_poly([(-104, 8), (44, 8), (30, 40), (-90, 40)], 10),
+                             YELLOW_DARK, 4),
+              rect(-92, 18, 120, 7, 3.5, fill=GREY, stroke=OUTLINE, stroke_width=2.5),
+              circle(-70, 32, 3.5, fill=CREAM), circle(-20, 32, 3.5, fill=CREAM),
+              circle(10, 32, 3.5, fill=CREAM)]
     for k in range(6):  # warning stripes on the back
         x = -230 + k * 22
         items.append(path(f"M{x},-44 L{x + 14},6", stroke=ORANGE_DARK, stroke_width=7,
@@ -347,15 +351,20 @@ def counterjib_part():
 
 
 def jib_parts():
-    """The jib in two pieces (so the atlas page stays small), in the jib bone's frame."""
+    """The jib in two pieces (so the atlas page stays small), in the jib bone's frame: each
+    draws the whole jib clipped to its half, so the two meet without a seam."""
     h = JIB_HALF
-    split = 560
-    first = beam(-26, split, -h, h, 46)
-    second = beam(split, JIB_TIP - JIB_PIVOT[0], -h, h, 46) + [
-        circle(JIB_TIP - JIB_PIVOT[0], 0, 12, fill=RED, stroke=OUTLINE, stroke_width=4),
-        circle(JIB_TIP - JIB_PIVOT[0] - 3, 3, 4, fill=WHITE, opacity=0.7)]
-    return (Part("jib_a", (-40, -h - 6, split + 10, h + 6), first),
-            Part("jib_b", (split - 10, -h - 6, JIB_TIP - JIB_PIVOT[0] + 20, h + 6), second))
+    split, tip = 560, JIB_TIP - JIB_PIVOT[0]
+    whole = beam(-26, tip, -h, h, 46) + [
+        circle(tip, 0, 12, fill=RED, stroke=OUTLINE, stroke_width=4),
+        circle(tip - 3, 3, 4, fill=WHITE, opacity=0.7)]
+    pieces = []
+    for name, x0, x1 in (("jib_a", -40, split), ("jib_b", split, tip + 20)):
+        clip = f'<clipPath id="{name}"><rect x="{x0}" y="{-h - 20}" width="{x1 - x0}" ' \
+               f'height="{2 * h + 40}"/></clipPath>'
+        pieces.append(Part(name, (x0, -h - 6, x1, h + 6),
+                           [clip, group(whole, clip_path=f"url(#{name})")]))
+    return pieces
 
 
 def trolley_part():
@@ -407,7 +416,7 @@ def parts():
         ("load", "load", load_part("load_pillar", scene.pillar_items(None), lay.PILLAR_RING,
                                    lay.SIZES["bridge_piller"], lay.PILLAR_TOP + 1)),
         ("load", "load", load_part("load_deck", scene.deck_items(), lay.DECK_RING,
-                                   lay.SIZES["bridge_cement"], 156)),
+                                   lay.SIZES["bridge_cement"], 168)),
         ("hook", "hook", hook_part()),
     ]
 
@@ -426,8 +435,8 @@ def bones():
     ]
 
 
-HEADER = ("# The bridge level's crane: a tower crane on a wheeled carrier; trolley, cable and hook\n"
-          "# carry the pillars and deck segments. Written by tools/assets/draw_bridge.py\n"
+HEADER = ("# The bridge level's crane: a tower crane on a wheeled carrier; its trolley, cable\n"
+          "# and hook carry the pillars and deck segments. Written by tools/assets/draw_bridge.py\n"
           "# (bridge_crane.py): edit the drawing code there and run it again. Bones and parts are\n"
           "# in crane units (holder units / 0.8), y up from the holder's bottom-left corner.\n")
 

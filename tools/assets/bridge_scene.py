@@ -13,9 +13,8 @@ The sizes and the points the level relies on are the tables of draw_bridge.py.
 import random
 
 import draw_bridge as lay
-from svgkit import (CREAM, GREEN, GREEN_DARK, GREY, GREY_DARK, OUTLINE, RED, RED_DARK, SKY,
-                    SKY_DARK, WHITE, YELLOW, YELLOW_DARK, Doc, circle, ellipse, fmt, group, path,
-                    polygon, rect)
+from svgkit import (CREAM, GREEN, GREEN_DARK, GREY, GREY_DARK, OUTLINE, RED, RED_DARK, WHITE,
+                    YELLOW, YELLOW_DARK, Doc, circle, ellipse, fmt, group, path, rect)
 
 SKY_LIGHT = "#bfe6ff"
 HILL_FAR = "#b3e3a4"
@@ -93,7 +92,8 @@ def surface(x_near0, x_near1, y_near, depth=lay.DEPTH):
 
 def deck_items():
     """One deck segment: its front face and its road surface, raw precast concrete with the
-    reinforcement showing, and a lifting ring in the middle of the surface."""
+    reinforcement showing, and a lifting ring on the middle of its far edge, where the crane's
+    hook can reach it from above without going behind the slab."""
     face, seg = lay.FACE, lay.SEGMENT
     items = [rect(0, 0, seg, face + 6, 6, fill=GREY, stroke=OUTLINE, stroke_width=4),
              rect(6, 4, seg - 12, 7, 3, fill=GREY_DARK, opacity=0.6),
@@ -111,7 +111,7 @@ def deck_items():
     items.append(path(f"M{fmt(K * 112 + 14)},{face + 112} L{fmt(seg + K * 112 - 14)},"
                       f"{face + 112}", stroke=WHITE, stroke_width=5, opacity=0.4,
                       stroke_linecap="round"))
-    items.append(ring(*lay.DECK_RING))
+    items.append(ring(*lay.DECK_RING, r=6))
     return items
 
 
@@ -196,14 +196,14 @@ def angle_piece():
         return [path(f"M{fmt(a[0])},{fmt(a[1])} L{fmt(b[0])},{fmt(b[1])}", stroke=colour,
                      stroke_width=width, stroke_linecap="round") for a, b in lines]
 
-    items = strokes(OUTLINE, 22) + strokes(RED, 13)
+    items = strokes(OUTLINE, 19) + strokes(RED, 11)
     lo, hi = lay.ANGLE_TIER[0] + 7, lay.ANGLE_TIER[1] - 7
     items += [path(f"M14,{hi + 2} L{lay.DECK_LENGTH - 14},{hi + 2}", stroke=WHITE,
                    stroke_width=4, opacity=0.35, stroke_linecap="round"),
               path(f"M14,{lo + 2} L{lay.DECK_LENGTH - 14},{lo + 2}", stroke=WHITE,
                    stroke_width=4, opacity=0.35, stroke_linecap="round")]
     for x, y in joints:
-        items += [circle(x, y, 11, fill=RED_DARK, stroke=OUTLINE, stroke_width=3.5),
+        items += [circle(x, y, 10, fill=RED_DARK, stroke=OUTLINE, stroke_width=3.5),
                   circle(x, y, 3.5, fill=CREAM)]
     return up_doc("bridge_angle_front", "One tier of the bridge's steel truss: x 0 to 496 (the "
                   "rest is clear), y 2 to 125. At (706, 377) it stands on the deck's near edge, "
@@ -357,7 +357,7 @@ def pictures():
                "scale 0.6; the hook goes through the ring at (70, 206).", pillar_items("ground")),
         up_doc("bridge_cement", "A deck segment: front face y 0 to 30, road surface from the "
                "near edge (y 30, x 0 to 166) to the far edge (y 150, x 42 to 208); the hook point "
-               "is (104, 99). Placed at (518, 377), (684, 378), (848, 378).", deck_items()),
+               "is (125, 157). Placed at (518, 377), (684, 378), (848, 378).", deck_items()),
         layer("bridge_cement_1", CONCRETE, CONCRETE_DARK, 150, 1,
               "First layer, concrete from the dumper truck: a bar filled from the right, "
               "centred at (683, 378) over the three deck segments."),

@@ -27,7 +27,7 @@ Picture sizes, px (width, height), and where each is placed:
 Points inside pictures, px from the bottom-left corner (y up):
 - bridge_cement.png: road surface near edge y 30 from x 0 to 166, far edge y 150 from x 42 to
   208 (the oblique view slants 0.35 px right per px of depth); front face y 0 to 30; lifting
-  ring on the surface, hook point (104, 99); y 150 to 204 is clear.
+  ring on the middle of the far edge, hook point (125, 157); y 168 to 204 is clear.
 - bridge_cement_1/2/3.png: the same surface over the whole deck: near edge y 30, x 0 to 496;
   far edge y 150, x 42 to 538; a lip of the layer from y 22 to 30 along the near edge.
 - bridge_piller1.png / bridge_piller.png: column x 30 to 110 from y 8, cap up to y 195, lifting
@@ -89,7 +89,7 @@ SLANT = 42
 FACE = 30            # the deck's front face, below the near edge
 SEGMENT = 166        # one segment's near edge; three of them span the deck
 DECK_LENGTH = 496    # the whole deck's near edge
-DECK_RING = (104, 99)       # hook point on a segment's lifting ring
+DECK_RING = (125, 157)      # hook point on a segment's lifting ring, on its far edge
 PILLAR_RING = (70, 206)     # hook point on a pillar's lifting ring
 PILLAR_COLUMN = (30, 110)   # the column's x range
 PILLAR_FOOT = 8

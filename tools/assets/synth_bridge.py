@@ -35,7 +35,7 @@ def effect_crane():
     # The ratchet: quick light clicks that slow down as the cable settles.
     t, gap = 0.1, 0.045
     while t < 1.0:
-        synth.mix_into(out, synth.tone(1900, 0.03, decay=160, harmonics=synth.WOOD,
+        synth.mix_into(out, synth.tone(1300, 0.03, decay=160, harmonics=synth.WOOD,
                                        attack=0.0005), t, 0.22)
         t += gap
         gap *= 1.06
@@ -57,15 +57,15 @@ def effect_pour():
         t = i / synth.RATE
         swell = math.sin(math.pi * (t % beat) / beat) ** 2  # zero at every beat's edges
         x = rng.uniform(-1.0, 1.0)
-        lp1 += 0.03 * (x - lp1)
-        lp2 += 0.03 * (lp1 - lp2)  # a thick, dark rush of concrete
-        out[i] = swell * 7.0 * lp2
+        lp1 += 0.06 * (x - lp1)
+        lp2 += 0.06 * (lp1 - lp2)  # a thick, dark rush of concrete
+        out[i] = swell * 4.0 * lp2
     for k in range(POUR_BEATS):
         # Bubbles rising through the pour: short upward blips, well inside each beat.
         for at in (0.1, 0.22, 0.33):
-            f = rng.uniform(150, 230)
+            f = rng.uniform(240, 380)
             glug = synth.tone(f, 0.11, decay=26, harmonics=((1, 1.0), (2, 0.25)),
-                              attack=0.006, freq_end=f * 1.9)
+                              attack=0.006, freq_end=f * 1.8)
             synth.mix_into(out, glug, k * beat + at + rng.uniform(-0.02, 0.02),
                            rng.uniform(0.45, 0.7))
     return synth.fade_edges(out, 0.002, 0.002)
