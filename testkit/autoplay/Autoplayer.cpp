@@ -68,7 +68,11 @@ bool parseSites(const std::string& text, std::vector<std::string>& sites, std::s
 }
 
 Autoplayer::Autoplayer(Director& director, Options options, std::ostream& out, std::ostream& err)
-    : director_(director), options_(std::move(options)), out_(out), err_(err), finger_(director) {
+    : director_(director),
+      options_(std::move(options)),
+      out_(out),
+      err_(err),
+      finger_(director, options_.sink) {
     lastAdvance_ = director_.gameTime();
 }
 

@@ -1,9 +1,6 @@
 // The game test fixture; see GameTestSupport.h.
 #include "support/GameTestSupport.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/scene/Layer.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
@@ -63,10 +60,6 @@ constexpr Picture kPictures[] = {
 }  // namespace
 
 GameTest::GameTest(tc::Size view) : view_(view) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tinycrew-game-XXXXXX");
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    contentDir_ = ::mkdtemp(buf.data());
     for (const Picture& p : kPictures)
         tc::test::writePngHeader(contentDir_ + "/" + p.name, p.width, p.height);
     tc::HeadlessDriver::Options o;
@@ -84,8 +77,6 @@ GameTest::GameTest(tc::Size view) : view_(view) {
 GameTest::~GameTest() {
     releaseGameApplication();
     driver_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(contentDir_, ec);
 }
 
 void GameTest::launch() {
