@@ -108,13 +108,13 @@ void ParentalGate::onTouchesBegan(const TouchList& touches) {
     for (int d = 1; d <= 9; ++d) {
         Sprite* key = keys_[static_cast<size_t>(d - 1)];
         if (key->getBoundingBox().containsPoint(onBoard)) {
-            pressKey(d, key);
+            pressKey(d);
             return;
         }
     }
 }
 
-void ParentalGate::pressKey(int digit, Sprite* key) {
+void ParentalGate::pressKey(int digit) {
     TapSound();
     if (digit != code_[static_cast<size_t>(entered_)]) {
         close(false);

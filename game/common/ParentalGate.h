@@ -46,7 +46,7 @@ private:
 
     void drawCode();
     void addKeys();
-    void pressKey(int digit, tc::Sprite* key);
+    void pressKey(int digit);
     void close(bool passed);
 
     tc::Sprite* board_ = nullptr;

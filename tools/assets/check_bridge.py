@@ -30,6 +30,10 @@ import synth_bridge  # noqa: E402
 OUT = None
 _cache = {}
 TOLERANCE = 1.5   # design units; a piece that jumps by more shows on a tablet
+# The deck's near edge: its height and where it starts on the left (design units).
+NEAR = lay.DECK_AT["deckMiddle"][1] - lay.SIZES["bridge_cement"][1] / 2 + lay.FACE
+LEFT = lay.DECK_AT["deckLeft"][0] - lay.SIZES["bridge_cement"][0] / 2
+BOTTOM = NEAR - lay.FACE
 
 
 def picture(name):
@@ -94,8 +98,7 @@ class Deck(unittest.TestCase):
     """The layers lie on the segments, the pieces around them stand on its edges."""
 
     def sample_surface(self, inset=6, step=9):
-        near, far = 306, 306 + lay.DEPTH
-        left = lay.DECK_AT["deckLeft"][0] - lay.SIZES["bridge_cement"][0] / 2
+        near, far, left = int(NEAR), int(NEAR + lay.DEPTH), LEFT
         k = lay.SLANT / lay.DEPTH
         for y in range(near + inset, far - inset, step):
             for x in range(int(left + k * (y - near)) + inset,
@@ -112,9 +115,9 @@ class Deck(unittest.TestCase):
         for bar in bars:  # and no layer spills past the deck
             x0, y0, x1, y1 = bar.opaque_box()
             with self.subTest(bar=bar.name):
-                self.assertGreaterEqual(x0, 414 - 4)
-                self.assertLessEqual(x1, 414 + lay.DECK_LENGTH + lay.SLANT + 4)
-                self.assertGreaterEqual(y0, 276)
+                self.assertGreaterEqual(x0, LEFT - 4)
+                self.assertLessEqual(x1, LEFT + lay.DECK_LENGTH + lay.SLANT + 4)
+                self.assertGreaterEqual(y0, BOTTOM)
 
     def test_white_line_lies_on_the_rolled_layer(self):
         line = Placed("bridge_white_line", lay.WHITE_LINE_AT)
@@ -125,7 +128,8 @@ class Deck(unittest.TestCase):
                 self.assertGreater(rolled.alpha(x, y), 240, f"line off the road at ({x}, {y})")
 
     def test_railings_stand_on_the_near_and_far_edges(self):
-        for side, edge_y, x_from in (("near", 306, 414), ("far", 306 + lay.DEPTH, 414 + lay.SLANT)):
+        for side, edge_y, x_from in (("near", NEAR, LEFT),
+                                     ("far", NEAR + lay.DEPTH, LEFT + lay.SLANT)):
             x0, _, x1, _ = Placed("bridge_line", lay.RAILING_AT[side]).opaque_box()
             base = lay.RAILING_AT[side][1] - lay.SIZES["bridge_line"][1] / 2 + lay.RAILING_BASE
             with self.subTest(railing=side):
@@ -137,13 +141,13 @@ class Deck(unittest.TestCase):
         lower = Placed("bridge_angle_front", lay.ANGLE_AT["lower"])
         upper = Placed("bridge_angle_front", lay.ANGLE_AT["upper"])
         box = lower.opaque_box()
-        self.assertAlmostEqual(box[0], 414, delta=6)  # the outline goes round the end posts
-        self.assertAlmostEqual(box[2], 414 + lay.DECK_LENGTH, delta=6)
-        x = 414 + 37  # between two joints, where only the chords reach the tier's edges
+        self.assertAlmostEqual(box[0], LEFT, delta=6)  # the outline goes round the end posts
+        self.assertAlmostEqual(box[2], LEFT + lay.DECK_LENGTH, delta=6)
+        x = LEFT + 37  # between two joints, where only the chords reach the tier's edges
         rows = [y / 2 for y in range(540, 1200)]
         lower_rows = [y for y in rows if lower.alpha(x, y) > 200]
         upper_rows = [y for y in rows if upper.alpha(x, y) > 200]
-        self.assertAlmostEqual(min(lower_rows), 306, delta=3)
+        self.assertAlmostEqual(min(lower_rows), NEAR, delta=3)
         # The upper tier's bottom chord lies on the lower tier's top chord: they touch and
         # overlap by less than a chord, so they read as one beam.
         self.assertLessEqual(min(upper_rows), max(lower_rows))
@@ -160,18 +164,34 @@ class Deck(unittest.TestCase):
             bottom = at[1] - pillar.h / 2
             with self.subTest(pillar=name):
                 # (from just above the deck's bottom, whose rounded corners meet at the joints)
-                for y in range(282, int(at[1] + pillar.h / 2), 4):
+                for y in range(int(BOTTOM) + 6, int(at[1] + pillar.h / 2), 4):
                     for x in range(int(at[0] - pillar.w / 2), int(at[0] + pillar.w / 2), 4):
                         if pillar.alpha(x, y) > 0:
                             self.assertTrue(covered(segments, x, y), f"shows at ({x}, {y})")
                 self.assertGreater(pillar.alpha(at[0], bottom + 60), 240)  # below the deck
-                self.assertLess(bottom + lay.PILLAR_FOOT, 276 - 100)
+                self.assertLess(bottom + lay.PILLAR_FOOT, BOTTOM - 100)
 
     def test_loads_stand_on_the_right_bank_road(self):
         for name, kind in (("bridge_piller", "pillar"), ("bridge_cement", "deck")):
             box = Placed(name, lay.PICK[kind], lay.LOAD_SCALE).opaque_box(40)  # with shadow
             with self.subTest(load=name):
                 self.assertAlmostEqual(box[1], lay.GROUND, delta=2.5)
+
+    def test_machines_roll_on_the_road_surface(self):
+        # Holder y and scale, the lowest wheel's local centre y and its radius in the holder:
+        # the crane, the dumper truck, the mixer, the roller's drum and back wheel.
+        machines = [("crane", 501, 1.0, -72, 48 * 0.8), ("truck", 400, lay.MACHINE_SCALE, -13, 48),
+                    ("mixer", 382, lay.MACHINE_SCALE, 13, 48),
+                    ("roller drum", 421, lay.MACHINE_SCALE, -8, 85),
+                    ("roller back", 421, lay.MACHINE_SCALE, -33, 60)]
+        near, far = NEAR, NEAR + lay.DEPTH
+        for name, y, scale, wheel_y, radius in machines:
+            ground = y + scale * (wheel_y - radius - 50)
+            with self.subTest(machine=name):
+                self.assertGreater(ground, near + 10)  # inside the road, not on its kerb
+                self.assertLess(ground, far - 60)      # in the near lane, in front of the line
+                if name != "crane":
+                    self.assertAlmostEqual(ground, lay.GROUND, delta=3)
 
     def test_painter_nozzle_runs_along_the_white_line(self):
         line = Placed("bridge_white_line", lay.WHITE_LINE_AT).opaque_box()
@@ -287,18 +307,13 @@ class Crane(unittest.TestCase):
 
 
 class Sounds(unittest.TestCase):
-    def test_pour_loops_without_a_click_and_the_crane_fits_a_swing(self):
+    def test_pour_loops_without_a_click(self):
         pour = synth_bridge.effect_pour()
         self.assertAlmostEqual(len(pour) / synth.RATE, 2.0, places=2)
         edge = int(0.005 * synth.RATE)
         peak = max(abs(s) for s in pour)
         self.assertLess(max(abs(s) for s in pour[:edge]), 0.01 * peak)
         self.assertLess(max(abs(s) for s in pour[-edge:]), 0.01 * peak)
-        # The crane sound plays at each swing's start; it ends before the shortest swing pair.
-        shortest = min(skeleton_pose.duration(skeleton_pose.load(
-            os.path.join(OUT, "crane_animation.json"))["animations"][d[3][3]])
-            for d in crane.DELIVERIES)
-        self.assertLess(len(synth_bridge.effect_crane()) / synth.RATE, shortest + 0.8)
 
 
 def main():

@@ -19,33 +19,6 @@ POUR_BEAT_SECONDS = 0.5
 MOTOR = ((1, 1.0), (2, 0.45), (3, 0.2), (5, 0.06))
 
 
-def effect_crane():
-    seconds = 1.4
-    n = int(seconds * synth.RATE)
-    out = array.array("d", bytes(8 * n))
-    phase = 0.0
-    for i in range(n):
-        t = i / synth.RATE
-        # The winch spins up, holds and slows a little; its whirr wavers like a small motor.
-        f = 95 + 70 * (1 - math.exp(-t * 6)) - 25 * max(0.0, t - 0.9)
-        f *= 1 + 0.012 * math.sin(2 * math.pi * 9 * t)
-        phase += 2 * math.pi * f / synth.RATE
-        env = min(1.0, t / 0.08) * min(1.0, (seconds - t) / 0.35)
-        out[i] = env * sum(a * math.sin(k * phase) for k, a in MOTOR) * 0.5
-    # The ratchet: quick light clicks that slow down as the cable settles.
-    t, gap = 0.1, 0.045
-    while t < 1.0:
-        synth.mix_into(out, synth.tone(1300, 0.03, decay=160, harmonics=synth.WOOD,
-                                       attack=0.0005), t, 0.22)
-        t += gap
-        gap *= 1.06
-    # The trolley comes to rest: a soft, round clunk.
-    synth.mix_into(out, synth.tone(170, 0.3, decay=16, harmonics=synth.WOOD, attack=0.002),
-                   1.02, 0.7)
-    synth.mix_into(out, synth.noise_burst(0.05, 80, seed=41, lowpass=0.2), 1.02, 0.25)
-    return synth.fade_edges(out, 0.004, 0.05)
-
-
 def effect_pour():
     beat = POUR_BEAT_SECONDS
     seconds = POUR_BEATS * beat
@@ -72,4 +45,5 @@ def effect_pour():
 
 
 # Recipe names of sounds.txt for these effects.
-EFFECTS = {"bridge_crane": effect_crane, "bridge_pour": effect_pour}
+# The crane's sound is the building level's "crane.mp3" (it loops there and plays once here).
+EFFECTS = {"bridge_pour": effect_pour}

@@ -194,7 +194,9 @@ protected:
         };
         for (CameraStop c : {CameraStop{2, -540}, CameraStop{7, -1040}, CameraStop{12, -1640},
                              CameraStop{16, -1140}})
-            if (stage == c.stage) EXPECT_NEAR(l->worldLayer->getPositionX(), c.x * scaleX, 1e-2);
+            if (stage == c.stage) {
+                EXPECT_NEAR(l->worldLayer->getPositionX(), c.x * scaleX, 1e-2);
+            }
         if (stage == kBeforePaint) {
             EXPECT_FALSE(l->roadBar1->isVisible());
             EXPECT_FALSE(l->roadBar2->isVisible());
