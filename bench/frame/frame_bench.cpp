@@ -23,6 +23,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/bridge/bridge.h"
 #include "game/levels/road/MakingRode.h"
+#include "game/levels/wall/WallBuild.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/MainScreen.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
         {"LevelSelect", [] { return LevelSelect::createScene(); }},
         {"LoadingScreen", [] { return LoadingScreen::createScene(); }},
         {"MakingRode", [] { return MakingRode::createScene(); }},
+        {"WallBuild", [] { return WallBuild::createScene(); }},
         {"bridge", [] { return bridge::createScene(); }},
         {"CatchMini", [] { return CatchMini::createScene(); }},
         {"SortingMini", [] { return SortingMini::createScene(); }},

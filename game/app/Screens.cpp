@@ -3,6 +3,7 @@
 
 #include "game/levels/bridge/bridge.h"
 #include "game/levels/road/MakingRode.h"
+#include "game/levels/wall/WallBuild.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/MainScreen.h"
@@ -25,6 +26,7 @@ tc::Scene* SiteScene(int site) {
     static const char* const kNames[4] = {"Road site", "Wall site", "Bridge site", "Building site"};
     if (site < 1 || site > 4) return LevelSelectScene();
     if (site == 1) return MakingRode::createScene();
+    if (site == 2) return WallBuild::createScene();
     if (site == 3) return bridge::createScene();
     return PlaceholderScreen::createScene(kNames[site - 1], PlaceholderScreen::Kind::Level,
                                           LevelSelectScene);

@@ -20,6 +20,7 @@ struct ScreenRole {
 // clang-format off
 constexpr ScreenRole kScreenRoles[] = {
     {"MakingRode", ""},
+    {"WallBuild", ""},
     {"bridge", ""},
     {"PlaceholderScreen", ""},
     {"CatchMini", "catch"},
@@ -130,9 +131,13 @@ Autoplayer::Status Autoplayer::beforeStep() {
         void (Autoplayer::*play)();
     };
     static constexpr ScreenPlay kPlays[] = {
-        {"MainScreen", &Autoplayer::playTitle}, {"LevelSelect", &Autoplayer::playSelection},
-        {"MakingRode", &Autoplayer::playRoad},  {"PlaceholderScreen", &Autoplayer::playPlaceholder},
-        {"CatchMini", &Autoplayer::playCatch},  {"SortingMini", &Autoplayer::playSort},
+        {"MainScreen", &Autoplayer::playTitle},
+        {"LevelSelect", &Autoplayer::playSelection},
+        {"MakingRode", &Autoplayer::playRoad},
+        {"PlaceholderScreen", &Autoplayer::playPlaceholder},
+        {"CatchMini", &Autoplayer::playCatch},
+        {"SortingMini", &Autoplayer::playSort},
+        {"WallBuild", &Autoplayer::playWall},
         {"bridge", &Autoplayer::playBridge},  // the bridge level
     };
     for (const ScreenPlay& p : kPlays)

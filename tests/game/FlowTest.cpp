@@ -37,8 +37,8 @@ protected:
     void toWallLevelEnd() {
         toSelection();
         tapDesign(106, 615);  // the wall site
-        ASSERT_EQ(settle(1.6), "PlaceholderScreen");
-        tapDesign(512, 384);  // finish it
+        ASSERT_EQ(settle(1.6), "WallBuild");
+        Setting->HaveUPlayMiniGame();  // the level's own end (its play has tests of its own)
         driver().advance(1.6);
         ASSERT_TRUE(Setting && Setting->offerShown);
     }

@@ -22,9 +22,19 @@
 namespace game::test {
 namespace {
 
-const std::set<std::string> kScreens = {"MainScreen",        "LevelSelect", "LoadingScreen",
-                                        "MakingRode",        "CatchMini",   "SortingMini",
-                                        "PlaceholderScreen", "bridge"};
+// clang-format off
+const std::set<std::string> kScreens = {
+    "MainScreen",
+    "LevelSelect",
+    "LoadingScreen",
+    "MakingRode",
+    "WallBuild",
+    "CatchMini",
+    "SortingMini",
+    "PlaceholderScreen",
+    "bridge",
+};
+// clang-format on
 
 class Monkey : public GameTest {
 protected:

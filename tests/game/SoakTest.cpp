@@ -76,11 +76,20 @@ protected:
         tc::Vec2 c = n->getParent()->convertToWorldSpace(n->getPosition());
         driver().tap(c);
     }
+    // A brick of the wall from the pile onto its slot: the level's actions run and end.
+    void layABrick() {
+        driver().touchDown(driver().design(348, 290));
+        for (int i = 1; i <= 10; ++i)
+            driver().touchMove(driver().design(348 - 14.6f * i, 290 + 19.5f * i));
+        driver().touchUp(driver().design(202, 485));
+        driver().advance(0.6);
+    }
     // One round, from the site selection back to it.
     void round() {
-        tapDesign(106, 615);  // the wall site (a stand-in level that ends on a tap)
+        tapDesign(106, 615);  // the wall site
         driver().advance(1.6);
-        tapDesign(512, 384);  // finish the level
+        layABrick();
+        Setting->HaveUPlayMiniGame();  // the level's own end
         driver().advance(1.6);
         ASSERT_NE(Setting, nullptr);
         ASSERT_TRUE(Setting->offerShown);

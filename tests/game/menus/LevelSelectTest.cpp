@@ -68,7 +68,7 @@ TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
         const char* place;
     };
     const Case cases[] = {{430, 459, "road_construction.mp3", "MakingRode"},
-                          {106, 615, "wall_construction.mp3", "Wall site"},
+                          {106, 615, "wall_construction.mp3", "WallBuild"},
                           {211, 340, "bridge_construction.mp3", "bridge"},
                           {819, 201, "building_construction.mp3", "Building site"}};
     for (const Case& c : cases) {
