@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/app/Globals.h"
+#include "game/levels/bridge/bridge.h"
 #include "game/levels/building/buildingMakeing.h"
 #include "game/levels/road/MakingRode.h"
 #include "game/levels/wall/WallBuild.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         {"LoadingScreen", [] { return LoadingScreen::createScene(); }},
         {"MakingRode", [] { return MakingRode::createScene(); }},
         {"WallBuild", [] { return WallBuild::createScene(); }},
+        {"bridge", [] { return bridge::createScene(); }},
         {"CatchMini", [] { return CatchMini::createScene(); }},
         {"SortingMini", [] { return SortingMini::createScene(); }},
         {"buildingMakeing", [] { return buildingMakeing::createScene(); }},

@@ -1,6 +1,7 @@
 // Scene factories; see Screens.h.
 #include "game/app/Screens.h"
 
+#include "game/levels/bridge/bridge.h"
 #include "game/levels/building/buildingMakeing.h"
 #include "game/levels/road/MakingRode.h"
 #include "game/levels/wall/WallBuild.h"
@@ -27,6 +28,7 @@ tc::Scene* SiteScene(int site) {
     if (site < 1 || site > 4) return LevelSelectScene();
     if (site == 1) return MakingRode::createScene();
     if (site == 2) return WallBuild::createScene();
+    if (site == 3) return bridge::createScene();
     if (site == 4) return buildingMakeing::createScene();
     return PlaceholderScreen::createScene(kNames[site - 1], PlaceholderScreen::Kind::Level,
                                           LevelSelectScene);

@@ -21,6 +21,7 @@ struct ScreenRole {
 constexpr ScreenRole kScreenRoles[] = {
     {"MakingRode", ""},
     {"WallBuild", ""},
+    {"bridge", ""},
     {"buildingMakeing", ""},
     {"PlaceholderScreen", ""},
     {"CatchMini", "catch"},
@@ -139,6 +140,7 @@ Autoplayer::Status Autoplayer::beforeStep() {
         {"SortingMini", &Autoplayer::playSort},
         {"buildingMakeing", &Autoplayer::playBuilding},
         {"WallBuild", &Autoplayer::playWall},
+        {"bridge", &Autoplayer::playBridge},  // the bridge level
     };
     for (const ScreenPlay& p : kPlays)
         if (sight_.screen() == p.screen) (this->*p.play)();

@@ -101,6 +101,12 @@ private:
     void rubWallRoller();
     void endWallGesture();
 
+    // ---- the bridge (AutoplayBridge.cpp) ----
+    void playBridge();
+    void dragAnglePiece();
+    // Counts a hint that went away as answered.
+    void noticeHint(bool shown);
+
     // ---- mini games (AutoplayMiniGames.cpp) ----
     void playCatch();
     void playSort();

@@ -3,11 +3,15 @@
 // the loading screen back to the title.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/panel/SettingPanel.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
+#include "testkit/autoplay/Autoplayer.h"
 
 namespace game::test {
 namespace {
@@ -158,6 +162,30 @@ TEST_F(Flow, PanelHomeInAMiniGameLeadsToTheSelection) {
     driver().advance(0.3);
     tapDesign(168, 700);  // home
     EXPECT_EQ(settle(), "LevelSelect");
+}
+
+// The bridge from the site selection to its offer, played by the autoplayer as a child would.
+class BridgeFlow : public Flow {
+protected:
+    BridgeFlow() { addBridgeTestContent(contentDir_); }
+};
+
+TEST_F(BridgeFlow, TheBridgeSitePlaysToTheOfferAndNoLeadsBackToTheSelection) {
+    toSelection();
+    tapDesign(211, 340);  // the bridge site
+    ASSERT_EQ(settle(1.6), "bridge");
+    tc::autoplay::Autoplayer::Options o;
+    o.sites = {"bridge"};
+    std::ostringstream out, err;
+    tc::autoplay::Autoplayer player(director(), o, out, err);
+    for (int i = 0; i < 60 * 180 && !(Setting && Setting->offerShown); ++i) {
+        ASSERT_EQ(player.beforeStep(), tc::autoplay::Autoplayer::Status::Playing) << err.str();
+        driver().step();
+    }
+    ASSERT_TRUE(Setting && Setting->offerShown);
+    driver().advance(1.6);  // the offer grows in
+    tapNode(Setting->offerNoButton);
+    EXPECT_EQ(settle(1.2), "LevelSelect");
 }
 
 }  // namespace

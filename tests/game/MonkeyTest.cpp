@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/GameApplication.h"
 #include "game/common/ParentalGate.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
 #include "testkit/autoplay/Autoplayer.h"
 
@@ -32,11 +33,14 @@ const std::set<std::string> kScreens = {
     "CatchMini",
     "SortingMini",
     "PlaceholderScreen",
+    "bridge",
 };
 // clang-format on
 
 class Monkey : public GameTest {
 protected:
+    // The child can play the bridge level through: its test machines have boxes to hit.
+    Monkey() { addBridgeTestContent(contentDir_); }
     // Plays `minutes` of game time with the child's hands seeded by `seed`. Returns "" when
     // the game held, else what went wrong.
     std::string play(uint32_t seed, double minutes);

@@ -4,6 +4,7 @@
 // pool. Run under the sanitizer preset, LeakSanitizer checks the heap at exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "game/app/Globals.h"
 #include "game/menus/LevelSelect.h"
 #include "game/panel/SettingPanel.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
 
 namespace game::test {
@@ -46,8 +48,24 @@ std::ostream& operator<<(std::ostream& out, const Footprint& f) {
                << f.scheduled << ", pool " << f.pool << ", looping sounds " << f.loops << "}";
 }
 
+// Levels visited in every round besides the one that leads to the offer: opened from the site
+// selection, watched for a while with a tap where the first hint points, left through the
+// panel's home button while their actions still run.
+struct LevelVisit {
+    const char* screen;
+    float siteX, siteY;
+    double seconds;
+    float hintX, hintY;
+    const char* answered;  // the sound that says the tap on the hint was taken
+};
+constexpr LevelVisit kLevelVisits[] = {
+    {"bridge", 211, 340, 4.5, 385, 600, "crane.mp3"},
+};
+
 class Soak : public GameTest {
 protected:
+    // The visited levels' machines have boxes to tap.
+    Soak() { addBridgeTestContent(contentDir_); }
     Footprint footprint() {
         size_t loops = 0;
         for (const auto& e : driver().audio().liveEffects()) loops += e.second.loop ? 1 : 0;
@@ -86,9 +104,29 @@ protected:
         driver().advance(0.6);
         ASSERT_EQ(screenName(), "LevelSelect");
         driver().advance(1.0);  // the selection settles (tap effects, sparkles)
+        for (const LevelVisit& v : kLevelVisits) {
+            visit(v);
+            if (HasFatalFailure()) return;
+        }
         // The test's own records grow with every sound and host call; they are not the game's.
         driver().audio().clearLog();
         driver().host().calls.clear();
+    }
+    void visit(const LevelVisit& v) {
+        tapDesign(v.siteX, v.siteY);
+        driver().advance(1.6);
+        ASSERT_EQ(screenName(), v.screen);
+        driver().advance(v.seconds);
+        tapDesign(v.hintX, v.hintY);
+        auto effects = allEffects();
+        ASSERT_NE(std::find(effects.begin(), effects.end(), v.answered), effects.end());
+        driver().advance(0.5);
+        tapDesign(68, 700);  // the panel's menu
+        driver().advance(0.3);
+        tapDesign(168, 700);  // home
+        driver().advance(0.6);
+        ASSERT_EQ(screenName(), "LevelSelect");
+        driver().advance(1.0);
     }
     // One round of the building level, from the site selection to its offer and back.
     void buildingRound() {

@@ -69,7 +69,7 @@ TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
     };
     const Case cases[] = {{430, 459, "road_construction.mp3", "MakingRode"},
                           {106, 615, "wall_construction.mp3", "WallBuild"},
-                          {211, 340, "bridge_construction.mp3", "Bridge site"},
+                          {211, 340, "bridge_construction.mp3", "bridge"},
                           {819, 201, "building_construction.mp3", "buildingMakeing"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
