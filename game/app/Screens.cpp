@@ -8,7 +8,6 @@
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/MainScreen.h"
-#include "game/menus/PlaceholderScreen.h"
 #include "game/minigames/CatchMini.h"
 #include "game/minigames/SortingMini.h"
 
@@ -23,15 +22,11 @@ tc::Scene* LoadingScreenScene() {
 }
 
 tc::Scene* SiteScene(int site) {
-    // The levels are still being built; each stands in as a screen that names its site.
-    static const char* const kNames[4] = {"Road site", "Wall site", "Bridge site", "Building site"};
+    // Road, wall, bridge, building; anything else leads back to the site selection.
+    static tc::Scene* (*const kLevels[4])() = {MakingRode::createScene, WallBuild::createScene,
+                                               bridge::createScene, buildingMakeing::createScene};
     if (site < 1 || site > 4) return LevelSelectScene();
-    if (site == 1) return MakingRode::createScene();
-    if (site == 2) return WallBuild::createScene();
-    if (site == 3) return bridge::createScene();
-    if (site == 4) return buildingMakeing::createScene();
-    return PlaceholderScreen::createScene(kNames[site - 1], PlaceholderScreen::Kind::Level,
-                                          LevelSelectScene);
+    return kLevels[site - 1]();
 }
 
 tc::Scene* CatchMiniScene() {

@@ -23,7 +23,6 @@ constexpr ScreenRole kScreenRoles[] = {
     {"WallBuild", ""},
     {"bridge", ""},
     {"buildingMakeing", ""},
-    {"PlaceholderScreen", ""},
     {"CatchMini", "catch"},
     {"SortingMini", "sort"},
 };
@@ -135,7 +134,6 @@ Autoplayer::Status Autoplayer::beforeStep() {
         {"MainScreen", &Autoplayer::playTitle},
         {"LevelSelect", &Autoplayer::playSelection},
         {"MakingRode", &Autoplayer::playRoad},
-        {"PlaceholderScreen", &Autoplayer::playPlaceholder},
         {"CatchMini", &Autoplayer::playCatch},
         {"SortingMini", &Autoplayer::playSort},
         {"buildingMakeing", &Autoplayer::playBuilding},

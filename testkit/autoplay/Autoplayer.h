@@ -85,7 +85,6 @@ private:
     bool playDonePopup();
     void playTitle();
     void playSelection();
-    void playPlaceholder();
     void playRoad();
     Vec2 answerTo(Vec2 hand);
     void dragBucket();

@@ -32,7 +32,6 @@ const std::set<std::string> kScreens = {
     "buildingMakeing",
     "CatchMini",
     "SortingMini",
-    "PlaceholderScreen",
     "bridge",
 };
 // clang-format on
