@@ -28,7 +28,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree free of caches
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))  # tools/, so the modules import as assets.*
 
 STAMPS = ".asset-stamps.json"
 # The font shipped with the content, from the Debian package named in scripts/packages.txt.
@@ -207,8 +207,8 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
-    import skeletons
-    import sounds
+    from assets.core import skeletons
+    from assets import sounds
 
     common = ["build_assets.py"]
     hashes = {
@@ -220,7 +220,7 @@ def main():
                                          "synth_minis.py", "synth_loading.py",
                                          "synth_road.py", "synth_building.py", "synth_bridge.py",
                                          "synth_wall.py"]),
-        "skeleton": script_hash(common + ["skeletons.py"]),
+        "skeleton": script_hash(common + ["core/skeletons.py"]),
     }
     tasks = (picture_tasks(args.src, args.out) + particle_tasks(args.src, args.out)
              + font_tasks(args.src, args.out)

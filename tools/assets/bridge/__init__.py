@@ -1,0 +1,1 @@
+"""The bridge level's pictures and its crane's skeleton."""

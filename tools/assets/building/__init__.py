@@ -1,0 +1,1 @@
+"""The building level's pictures."""

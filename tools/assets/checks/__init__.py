@@ -1,0 +1,1 @@
+"""The content checks run by CTest, and the helpers they share."""

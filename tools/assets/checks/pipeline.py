@@ -1,0 +1,213 @@
+"""Tests of the asset pipeline itself, on a tiny source tree built in a temporary folder:
+incremental rebuilds, picture sizes, broken sources reported (not hidden), skeleton packing and
+checking, unsafe sound names refused, the output check finding what is missing, and the music
+loop starting and ending in silence.
+
+    python3 tools/assets/check.py pipeline
+"""
+
+import io
+import os
+import random
+import shutil
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+
+from assets import build_assets
+from assets import sounds
+from assets import synth
+from assets.checks import outputs as check_outputs
+from assets.checks.png import png_info
+from assets.core import skeletons
+
+HAVE_RSVG = shutil.which("rsvg-convert") is not None
+
+
+def svg(w, h, colour="#ffc83d"):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}"><rect x="2" y="2" width="{w - 4}" height="{h - 4}" '
+            f'fill="{colour}"/></svg>')
+
+
+PLIST = """<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>maxParticles</key><integer>10</integer><key>duration</key><real>0.5</real>
+<key>emitterType</key><integer>0</integer><key>particleLifespan</key><real>1</real>
+<key>startParticleSize</key><real>8</real>
+<key>blendFuncSource</key><integer>770</integer><key>blendFuncDestination</key><integer>771</integer>
+<key>textureFileName</key><string>dot.png</string>
+</dict></plist>
+"""
+
+SKELETON = """SKELETON = {
+    "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "y": 10}],
+    "slots": [{"name": "arm", "bone": "arm", "attachment": "hand"}],
+    "skin": {"arm": {"hand": {"y": 4}}},
+    "animations": {"wave": {"bones": {"arm": {"rotate": [{"time": 0, "value": 0},
+                                                       {"time": 0.5, "value": 20}]}}}},
+}
+"""
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+class TinyTree(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="assets-test-")
+        self.src = os.path.join(self.tmp, "assets")
+        self.out = os.path.join(self.tmp, "out")
+        write(os.path.join(self.src, "src", "pictures", "dot.svg"), svg(24, 16))
+        write(os.path.join(self.src, "src", "pictures", "big board.svg"), svg(60, 40, "#4db8ff"))
+        write(os.path.join(self.src, "src", "particles", "burst.plist"), PLIST)
+        write(os.path.join(self.src, "src", "sounds", "sounds.txt"), "# none\n")
+        write(os.path.join(self.src, "src", "skeletons", "hand", "skeleton.py"), SKELETON)
+        write(os.path.join(self.src, "src", "skeletons", "hand", "parts", "hand.svg"), svg(30, 20))
+        write(os.path.join(self.src, "fonts.txt"), "")
+        write(os.path.join(self.src, "manifest.txt"),
+              "picture dot.png\npicture big board.png\nparticles burst.plist\n"
+              "skeleton\thand.json\thand.atlas\twave\n")
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def build(self):
+        argv = sys.argv
+        sys.argv = ["build_assets.py", "--src", self.src, "--out", self.out, "--jobs", "2"]
+        log = io.StringIO()
+        try:
+            with redirect_stdout(log):
+                rc = build_assets.main()
+        finally:
+            sys.argv = argv
+        return rc, log.getvalue()
+
+    @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
+    def test_second_build_makes_nothing_and_a_change_remakes_only_its_output(self):
+        rc, log = self.build()
+        self.assertEqual(rc, 0, log)
+        board = os.path.join(self.out, "big board.png")
+        before = os.stat(board).st_mtime_ns
+        rc, log = self.build()
+        self.assertIn("0 made", log)
+        write(os.path.join(self.src, "src", "pictures", "dot.svg"), svg(24, 16, "#e0523f"))
+        rc, log = self.build()
+        self.assertIn("1 made", log)
+        self.assertEqual(os.stat(board).st_mtime_ns, before)
+
+    @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
+    def test_pictures_take_the_pixel_size_of_their_source_and_keep_odd_names(self):
+        self.build()
+        _, w, h, _, _ = png_info(os.path.join(self.out, "big board.png"))
+        self.assertEqual((w, h), (60, 40))
+
+    @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
+    def test_a_broken_source_fails_the_build_by_name_and_the_rest_is_still_made(self):
+        write(os.path.join(self.src, "src", "particles", "broken.plist"),
+              PLIST.replace("<key>emitterType</key><integer>0</integer>", ""))
+        err = io.StringIO()
+        stderr, sys.stderr = sys.stderr, err
+        try:
+            rc, _ = self.build()
+        finally:
+            sys.stderr = stderr
+        self.assertEqual(rc, 1)
+        self.assertIn("broken.plist", err.getvalue())
+        self.assertTrue(os.path.exists(os.path.join(self.out, "dot.png")))
+        # The broken output is retried next time, not stamped as done.
+        rc, _ = self.build()
+        self.assertEqual(rc, 1)
+
+    @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
+    def test_output_check_passes_a_good_tree_and_names_what_is_missing(self):
+        self.build()
+        check_outputs.problems.clear()
+        for kind, name in check_outputs.read_manifest(os.path.join(self.src, "manifest.txt")):
+            if kind == "picture":
+                check_outputs.check_picture(self.src, self.out, name)
+            elif kind == "particles":
+                check_outputs.check_particles(self.out, name)
+            elif kind == "skeleton":
+                check_outputs.check_skeleton(self.out, name[0], name[1], name[2:])
+        self.assertEqual(check_outputs.problems, [])
+        os.remove(os.path.join(self.out, "dot.png"))
+        check_outputs.check_picture(self.src, self.out, "dot.png")
+        check_outputs.check_particles(self.out, "burst.plist")  # its texture is gone too
+        check_outputs.check_skeleton(self.out, "hand.json", "hand.atlas", ["wave", "jump"])
+        self.assertEqual(len(check_outputs.problems), 3, check_outputs.problems)
+        self.assertIn("jump", check_outputs.problems[-1])
+        check_outputs.problems.clear()
+
+
+class Skeletons(unittest.TestCase):
+    def test_packed_regions_stay_apart_and_inside_the_page(self):
+        rng = random.Random(3)
+        sizes = {f"p{i}": (rng.randint(4, 140), rng.randint(4, 140)) for i in range(40)}
+        placed, side = skeletons.pack(sizes)
+        boxes = [(x, y, x + sizes[n][0], y + sizes[n][1]) for n, (x, y) in placed.items()]
+        for a in boxes:
+            self.assertTrue(a[0] >= 0 and a[1] >= 0 and a[2] <= side and a[3] <= side)
+        for i, a in enumerate(boxes):
+            for b in boxes[i + 1:]:
+                self.assertFalse(a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3])
+
+    def test_names_that_do_not_exist_are_refused(self):
+        base = {"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+                "skin": {"s": {"a": {}}}, "animations": {}}
+        cases = [
+            ("bones", [{"name": "root"}, {"name": "x", "parent": "nope"}], "parent"),
+            ("slots", [{"name": "s", "bone": "nope"}], "unknown bone"),
+            ("skin", {"s": {"missing": {}}}, "no part picture"),
+            ("animations", {"a": {"bones": {"nope": {}}}}, "unknown bone"),
+            ("animations", {"a": {"slots": {"s": {"attachment": [{"name": "zz"}]}}}}, "zz"),
+        ]
+        for key, value, words in cases:
+            desc = dict(base, **{key: value})
+            with self.assertRaises(ValueError) as ctx:
+                skeletons.check_names(desc, {"a": (4, 4)}, "test")
+            self.assertIn(words, str(ctx.exception), key)
+
+    def test_the_description_is_read_as_data_and_never_run(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "skeleton.py")
+            write(path, "import os\nSKELETON = {'bones': os.system('true')}\n")
+            with self.assertRaises(ValueError):
+                skeletons.read_description(path)
+
+
+class Sounds(unittest.TestCase):
+    def test_a_sound_name_with_a_folder_part_is_refused(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            write(os.path.join(tmp, "src", "sounds", "sounds.txt"),
+                  "effect\t../outside.mp3\tclick\n")
+            with self.assertRaises(ValueError):
+                sounds.tasks(tmp, tmp, build_assets.Task)
+
+    def test_music_loop_starts_and_ends_in_silence(self):
+        score = "tempo 240\nC | E5 - G5 - C6 - G5 -\nG | D5 - B4 - G4 - - -\n"
+        samples = synth.render_music(score)
+        self.assertAlmostEqual(len(samples) / synth.RATE, 2.0, places=2)  # 8 beats at 240
+        self.assertEqual(samples[0], 0.0)
+        tail = samples[-int(0.05 * synth.RATE):]
+        self.assertLess(max(abs(s) for s in tail), 1e-3)
+
+    def test_loudness_matching_brings_quiet_and_loud_to_one_level(self):
+        quiet = synth.tone(440, 0.3, decay=2)
+        loud = synth.tone(440, 0.3, decay=2)
+        for i in range(len(loud)):
+            quiet[i] *= 0.05
+            loud[i] *= 0.9
+        a = synth.active_rms(synth.normalise(quiet, synth.kEffectRmsDb))
+        b = synth.active_rms(synth.normalise(loud, synth.kEffectRmsDb))
+        self.assertAlmostEqual(a, b, delta=0.01 * a)
+        peak = max(abs(s) for s in synth.normalise(loud, -3.0))
+        self.assertLess(peak, 10 ** (synth.kCeilingDb / 20))
+
+
+def main():
+    unittest.main(module=__name__, argv=sys.argv[:1], verbosity=1)

@@ -1,0 +1,1 @@
+"""Shared by every drawing: the palette, SVG helpers, machine parts and the skeleton packer."""

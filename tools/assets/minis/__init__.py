@@ -1,0 +1,1 @@
+"""The two mini games' pictures."""

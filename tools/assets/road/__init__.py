@@ -1,0 +1,1 @@
+"""The road level's pictures and machine skeletons."""

@@ -1,0 +1,1 @@
+"""The site selection's pictures and the loading cut-scene with its builder."""

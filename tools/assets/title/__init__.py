@@ -1,0 +1,1 @@
+"""The title screen's pictures and its builder's skeleton."""
