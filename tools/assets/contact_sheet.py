@@ -19,7 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(HERE))  # tools/, so the modules import as assets.*
 
-from assets.core.svgkit import CREAM, FONT, OUTLINE, SKY, fmt  # noqa: E402
+from assets.core.palette import CREAM, OUTLINE, SKY
+from assets.core.svgkit import FONT, fmt
 
 # Popups as the game builds them: (board, [(child picture, x, y up, scale, rotation)]).
 POPUPS = [

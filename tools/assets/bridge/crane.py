@@ -27,16 +27,16 @@ import pprint
 
 from assets.bridge import draw as lay
 from assets.bridge import scene
+from assets.core.machine_parts import Part, band, cheek, eye, rounded_poly, smile, write_if_changed
+from assets.core.palette import (CREAM, GLASS, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED,
+                                 STEEL, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import circle, group, path, rect
 from assets.title.builder_skeleton import eased, eased_xy
-from assets.core.machine_parts import GLASS, Part, band, cheek, eye, rounded_poly, smile, write_if_changed
-from assets.core.svgkit import (CREAM, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, WHITE, YELLOW,
-                                YELLOW_DARK, circle, group, path, rect)
 
 NAME = "crane_animation"
 NODE_AT = (-390, -140)
 NODE_SCALE = 0.8
 HOLDER_HALF = 50
-STEEL = "#5b565c"
 
 # Crane-unit geometry.
 JIB_PIVOT = (-20, 243)

@@ -13,21 +13,15 @@ The sizes and the points the level relies on are the tables of draw_bridge.py.
 import random
 
 from assets.bridge import draw as lay
-from assets.core.svgkit import (CREAM, GREEN, GREEN_DARK, GREY, GREY_DARK, OUTLINE, RED, RED_DARK, WHITE,
-                                YELLOW, YELLOW_DARK, Doc, circle, ellipse, fmt, group, path, rect)
+from assets.core.palette import (ASPHALT, ASPHALT_DARK, ASPHALT_DEEP, CONCRETE, CONCRETE_DARK,
+                                 CREAM, EARTH, FLOWER_YELLOW, GREEN, GREEN_DARK, GREY, GREY_DARK,
+                                 HILL, HILL_FAR, ORANGE, OUTLINE, PURPLE, RED, RED_DARK,
+                                 SKY_LIGHT, SUN, TRUNK, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, fmt, group, path, rect
 
-SKY_LIGHT = "#bfe6ff"
-HILL_FAR = "#b3e3a4"
-HILL = "#8fd67c"
 WATER = "#5cc3f2"
 WATER_LIGHT = "#a8e2ff"
-EARTH = "#e3b97e"
-EARTH_DARK = "#c98f55"
 SEGMENT_TOP = "#d3d8dd"
-CONCRETE = "#b9bdc3"
-CONCRETE_DARK = "#8d939b"
-ASPHALT = "#54575e"
-ASPHALT_DARK = "#3f4247"
 REBAR = "#c07a45"
 
 K = lay.SLANT / lay.DEPTH   # how far right the surface leans per unit of depth
@@ -220,7 +214,7 @@ def cloud(cx, cy, s):
 
 def tree(x, base, s):
     return "".join([
-        rect(x - 8 * s, base - 2, 16 * s, 42 * s, 5 * s, fill="#a0703f", stroke=OUTLINE,
+        rect(x - 8 * s, base - 2, 16 * s, 42 * s, 5 * s, fill=TRUNK, stroke=OUTLINE,
              stroke_width=3),
         circle(x, base + 62 * s, 34 * s, fill=GREEN, stroke=OUTLINE, stroke_width=4),
         circle(x - 10 * s, base + 74 * s, 12 * s, fill=WHITE, opacity=0.3)])
@@ -280,7 +274,7 @@ def abutment(x0, x1):
 def world_items():
     rng = random.Random(7)
     items = [rect(-140, -10, 1300, 790, fill=SKY_LIGHT),
-             circle(1080, 575, 40, fill="#ffe27a", stroke=YELLOW_DARK, stroke_width=4)]
+             circle(1080, 575, 40, fill=SUN, stroke=YELLOW_DARK, stroke_width=4)]
     for cx, cy, s in [(-40, 700, 0.8), (250, 715, 0.9), (620, 690, 0.7), (900, 735, 0.85),
                       (1120, 690, 0.6)]:
         items.append(cloud(cx, cy, s))
@@ -307,7 +301,7 @@ def world_items():
     # A duck paddles in the river.
     items += [ellipse(700, 52, 30, 16, fill=YELLOW, stroke=OUTLINE, stroke_width=3.5),
               circle(722, 74, 13, fill=YELLOW, stroke=OUTLINE, stroke_width=3.5),
-              path("M733,74 Q746,70 734,66 Z", fill="#ff8c2b", stroke=OUTLINE,
+              path("M733,74 Q746,70 734,66 Z", fill=ORANGE, stroke=OUTLINE,
                    stroke_width=2.5, stroke_linejoin="round"),
               circle(724, 78, 2.5, fill=OUTLINE),
               ellipse(700, 40, 44, 6, fill="none", stroke=WATER_LIGHT, stroke_width=4)]
@@ -330,10 +324,10 @@ def world_items():
     items += road(right_end, 1160, "left")
     for x in range(-120, int(left_end) - 60, 62):
         items.append(flower(x + rng.uniform(-10, 10), rng.uniform(40, 240),
-                            rng.choice([RED, WHITE, "#ffd84d", "#9b6bd6"])))
+                            rng.choice([RED, WHITE, FLOWER_YELLOW, PURPLE])))
     for x in range(int(right_end) + 140, 1160, 62):
         items.append(flower(x + rng.uniform(-8, 8), rng.uniform(40, 240),
-                            rng.choice([RED, WHITE, "#ffd84d"])))
+                            rng.choice([RED, WHITE, FLOWER_YELLOW])))
     return items
 
 
@@ -361,7 +355,7 @@ def pictures():
         layer("bridge_cement_1", CONCRETE, CONCRETE_DARK, 150, 1,
               "First layer, concrete from the dumper truck: a bar filled from the right, "
               "centred at (683, 378) over the three deck segments."),
-        layer("bridge_cement_2", ASPHALT_DARK, "#2d2f33", 170, 2,
+        layer("bridge_cement_2", ASPHALT_DARK, ASPHALT_DEEP, 170, 2,
               "Second layer, from the mixer: a bar filled from the left at (683, 378)."),
         layer("bridge_cement_3", ASPHALT, ASPHALT_DARK, 30, 3,
               "Third layer, rolled smooth by the roller: a bar filled from the left at "

@@ -13,15 +13,16 @@ silhouette 2 px smaller, so the floor always covers it.
 """
 
 from assets.building.layout import FLOOR_POINTS, PART_H, PART_W, axis, floor_lines
-from assets.core.machine_parts import GLASS, rounded_poly
-from assets.core.svgkit import (CREAM, CREAM_DARK, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK,
-                                OUTLINE, RED, RED_DARK, SKY, SKY_DARK, WHITE, YELLOW, YELLOW_DARK, Doc,
-                                circle, group, outlined, path, rect, strip_fills)
+from assets.core.machine_parts import rounded_poly
+from assets.core.palette import (BLACK, CREAM, CREAM_DARK, GLASS, GREEN, GREEN_DARK, GREY,
+                                 GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, SKY,
+                                 SKY_DARK, SUN, TRUNK, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, group, outlined, path, rect, strip_fills
 
 EDGE = 5                 # the floors' outline
 OVERLAP = 2              # a floor reaches this far under the one above it, so no seam shows
-LIT = "#ffe27a"          # a lit window
-WOOD = "#a0703f"
+LIT = SUN          # a lit window
+WOOD = TRUNK
 
 
 class Floor:
@@ -395,7 +396,7 @@ def ghost(doc, silhouette):
            f'stroke-linecap="round" mask="url(#outside)">{shapes}</g>')
     doc.define(f'<mask id="outside" maskUnits="userSpaceOnUse" x="-1000" y="-1000" '
                f'width="3000" height="3000"><rect x="-1000" y="-1000" width="3000" height="3000" '
-               f'fill="{WHITE}"/><g fill="#000000">{shapes}</g></mask>')
+               f'fill="{WHITE}"/><g fill="{BLACK}">{shapes}</g></mask>')
     return group([fill], opacity=0.5) + group([rim], opacity=0.7)
 
 

@@ -8,13 +8,13 @@ the jib seems to climb it when the crane rises and the world scrolls down.
 
 from assets.building.layout import (BLOCK, CABLE, CLAMP, CRANE, HOOK_X, PART_AT, SUPPLY_LOAD,
                                     SUPPLY_WHEELS, TROLLEY, TRUCK, clamp_ring_x, crane_left)
-from assets.core.machine_parts import GLASS, band, cheek, eye, rounded_poly, smile
-from assets.core.svgkit import (GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, TYRE, WHITE, YELLOW,
-                                YELLOW_DARK, Doc, circle, group, path, rect)
+from assets.core.machine_parts import band, cheek, eye, rounded_poly, smile
+from assets.core.palette import (CREAM, GLASS, GREY, GREY_DARK, HOLE, ORANGE, ORANGE_DARK,
+                                 OUTLINE, RED, STEEL, TYRE, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, group, path, rect
 
-STEEL = "#5b565c"
 MAST_X = 940          # design x of the crane's mast (drawn in the background)
-WELL = "#2a2628"
+WELL = HOLE
 
 
 def y_up(doc, items):
@@ -166,7 +166,7 @@ def truck_front():
               eye(128, 176, 20, (-0.4, -0.05)), eye(180, 176, 20, (-0.4, -0.05)),
               smile(92, 150, 112, 14, 6), cheek(80, 96, 11), cheek(196, 96, 11),
               rect(10, 28, 70, 26, 10, fill=GREY, stroke=OUTLINE, stroke_width=4),
-              circle(44, 76, 12, fill="#fff4dc", stroke=OUTLINE, stroke_width=4),
+              circle(44, 76, 12, fill=CREAM, stroke=OUTLINE, stroke_width=4),
               band(120, 224, 100, 7, 3),
               rect(150, 236, 40, 14, 6, fill=ORANGE, stroke=OUTLINE, stroke_width=4),
               circle(116, 12, 42, fill=TYRE, stroke=OUTLINE, stroke_width=5),

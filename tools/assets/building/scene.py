@@ -11,13 +11,13 @@ import random
 
 from assets.building.layout import BG, GROUND
 from assets.building.machines import MAST_X, member
-from assets.road.scene import HILL, HILL_FAR, SKY_LIGHT, cloud, cone, flower, tree
-from assets.core.svgkit import (CREAM, GREEN, GREEN_DARK, GREY, ORANGE, OUTLINE, RED, WHITE,
-                                YELLOW, YELLOW_DARK, Doc, circle, ellipse, group, path, rect)
+from assets.core.palette import (CREAM, EARTH, EARTH_DARK, FLOWER_YELLOW, GLASS, GREEN,
+                                 GREEN_DARK, GREY, HILL, HILL_FAR, ORANGE, OUTLINE, RED,
+                                 SKY_LIGHT, SUN, TRUNK, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, group, path, rect
+from assets.road.scene import cloud, cone, flower, tree
 
 W, H = BG
-EARTH = "#e3b97e"
-EARTH_DARK = "#c98f55"
 ROAD = "#8f8a8c"
 ROAD_DARK = "#77716f"
 FAR_TOWN = "#c9d9e8"
@@ -29,7 +29,7 @@ def up(y):
 
 def sky():
     items = [rect(0, 0, W, H, fill=SKY_LIGHT)]
-    items.append(circle(120, up(1050), 52, fill="#ffe27a", stroke=YELLOW_DARK, stroke_width=5))
+    items.append(circle(120, up(1050), 52, fill=SUN, stroke=YELLOW_DARK, stroke_width=5))
     items.append(circle(104, up(1064), 16, fill=WHITE, opacity=0.45))
     for cx, cy, s in [(330, 1080, 1.0), (760, 980, 0.8), (200, 860, 0.7), (880, 760, 0.9),
                       (120, 620, 0.8), (640, 1110, 0.6), (420, 930, 0.55), (80, 400, 0.6),
@@ -92,14 +92,14 @@ def hut(x, base):
     return "".join([
         rect(x, up(base) - 100, 180, 100, 10, fill=ORANGE, stroke=OUTLINE, stroke_width=4),
         rect(x - 8, up(base) - 112, 196, 18, 8, fill=RED, stroke=OUTLINE, stroke_width=4),
-        rect(x + 18, up(base) - 78, 56, 40, 8, fill="#cdeeff", stroke=OUTLINE, stroke_width=3.5),
+        rect(x + 18, up(base) - 78, 56, 40, 8, fill=GLASS, stroke=OUTLINE, stroke_width=3.5),
         rect(x + 112, up(base) - 74, 44, 74, 8, fill=YELLOW, stroke=OUTLINE, stroke_width=3.5),
         circle(x + 148, up(base) - 36, 4, fill=OUTLINE),
         rect(x + 10, up(base) - 104, 160, 6, 3, fill=WHITE, opacity=0.35)])
 
 
 def bricks(x, base):
-    items = [rect(x, up(base) - 12, 90, 12, 3, fill="#a0703f", stroke=OUTLINE, stroke_width=3)]
+    items = [rect(x, up(base) - 12, 90, 12, 3, fill=TRUNK, stroke=OUTLINE, stroke_width=3)]
     for row in range(3):
         for k in range(3 - row):
             bx = x + 6 + row * 13 + k * 27
@@ -152,7 +152,7 @@ def background():
         if 240 < x < 790:
             continue
         kit.append(flower(x + rng.uniform(-8, 8), rng.uniform(72, 118),
-                          rng.choice([RED, WHITE, "#ffd84d", CREAM])))
+                          rng.choice([RED, WHITE, FLOWER_YELLOW, CREAM])))
     doc.add(group(kit, transform=f"translate(0,{H - 768})"))
     doc.add(*mast())
     doc.add(group([cone(280, 70, 0.8), cone(760, 70, 0.8), cone(990, 66, 0.8)],

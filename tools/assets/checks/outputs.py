@@ -14,8 +14,8 @@ import argparse
 import json
 import os
 import plistlib
-import subprocess
 import shutil
+import subprocess
 
 from assets.checks.common import problem, problems
 from assets.checks.png import alpha_at, png_info, png_rgba

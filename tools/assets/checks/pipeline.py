@@ -21,11 +21,12 @@ from assets import synth
 from assets.checks import outputs as check_outputs
 from assets.checks.png import png_info
 from assets.core import skeletons
+from assets.core.palette import RED, SKY, YELLOW
 
 HAVE_RSVG = shutil.which("rsvg-convert") is not None
 
 
-def svg(w, h, colour="#ffc83d"):
+def svg(w, h, colour=YELLOW):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
             f'viewBox="0 0 {w} {h}"><rect x="2" y="2" width="{w - 4}" height="{h - 4}" '
             f'fill="{colour}"/></svg>')
@@ -63,7 +64,7 @@ class TinyTree(unittest.TestCase):
         self.src = os.path.join(self.tmp, "assets")
         self.out = os.path.join(self.tmp, "out")
         write(os.path.join(self.src, "src", "pictures", "dot.svg"), svg(24, 16))
-        write(os.path.join(self.src, "src", "pictures", "big board.svg"), svg(60, 40, "#4db8ff"))
+        write(os.path.join(self.src, "src", "pictures", "big board.svg"), svg(60, 40, SKY))
         write(os.path.join(self.src, "src", "particles", "burst.plist"), PLIST)
         write(os.path.join(self.src, "src", "sounds", "sounds.txt"), "# none\n")
         write(os.path.join(self.src, "src", "skeletons", "hand", "skeleton.py"), SKELETON)
@@ -95,7 +96,7 @@ class TinyTree(unittest.TestCase):
         before = os.stat(board).st_mtime_ns
         rc, log = self.build()
         self.assertIn("0 made", log)
-        write(os.path.join(self.src, "src", "pictures", "dot.svg"), svg(24, 16, "#e0523f"))
+        write(os.path.join(self.src, "src", "pictures", "dot.svg"), svg(24, 16, RED))
         rc, log = self.build()
         self.assertIn("1 made", log)
         self.assertEqual(os.stat(board).st_mtime_ns, before)

@@ -15,9 +15,10 @@ from assets import synth
 from assets import synth_wall
 from assets.checks import common
 from assets.checks.common import picture, pixel
+from assets.core.palette import CREAM, EARTH, GREY, GREY_DARK, RED
 from assets.wall import draw as draw_wall
-from assets.wall.scene import (LAYER_H, PAINTS, SEAM, SLOTS, WALL_BASE, WALL_L, WALL_R,
-                               WALL_TOP, EARTH, EARTH_BACK)
+from assets.wall.scene import (EARTH_BACK, LAYER_H, PAINTS, SEAM, SLOTS, WALL_BASE, WALL_L,
+                               WALL_R, WALL_TOP)
 
 WALL_AT = (512, 322)  # where the level draws every half and layer
 PILE_AT = (334, 233)
@@ -116,7 +117,7 @@ class Bricks(unittest.TestCase):
                 # under all of it, so swapping the pictures does not move the brick.
                 for dx in (-bw / 2 + 5, 0, bw / 2 - 5):
                     for dy in (-bh / 2 + 5, 0, bh / 2 - 5):
-                        self.assertTrue(near(wall(after, x + dx, y + dy), "#e0523f", 60))
+                        self.assertTrue(near(wall(after, x + dx, y + dy), RED, 60))
 
     def test_laying_a_brick_changes_only_its_own_cell(self):
         for i, (x, y) in enumerate(SLOTS):
@@ -177,7 +178,7 @@ class Tools(unittest.TestCase):
         self.assertLess(tw, 92 - 8)
         for k in range(4):  # the board between two sockets is not a socket
             x = 92 * (k + 1) + 46
-            self.assertTrue(near(pixel("grid.png", x, 67), "#fff4dc", 12))
+            self.assertTrue(near(pixel("grid.png", x, 67), CREAM, 12))
 
     def test_splash_points_lie_on_their_halves(self):
         for half, points in (("wall2_right6.png", SPLASHES_RIGHT),
@@ -207,7 +208,7 @@ class Ground(unittest.TestCase):
         for x in range(int(WALL_L) + 10, int(WALL_R) - 10, 37):
             with self.subTest(x=x):
                 footing = at_design("wall2_bg.png", x, 276, (512, 384))
-                self.assertTrue(near(footing, "#a9b0b8", 30) or near(footing, "#7c848e", 30))
+                self.assertTrue(near(footing, GREY, 30) or near(footing, GREY_DARK, 30))
         self.assertEqual(LAYER_H, 2 * WALL_AT[1])
 
 

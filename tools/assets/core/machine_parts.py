@@ -13,11 +13,9 @@ import os
 import pprint
 
 from assets.core import svgkit
-from assets.core.svgkit import OUTLINE, WHITE, circle, fmt, group, path, rect
+from assets.core.palette import CHEEK, EYE_WHITE, OUTLINE, PUPIL, WHITE
+from assets.core.svgkit import circle, fmt, group, path, rect
 
-EYE_WHITE = "#ffffff"
-PUPIL = "#3a2e2a"
-GLASS = "#cdeeff"
 
 
 class Part:
@@ -73,7 +71,7 @@ def smile(x0, x1, y, depth, width=5):
 
 
 def cheek(cx, cy, r):
-    return circle(cx, cy, r, fill="#ff8f8f", opacity=0.55)
+    return circle(cx, cy, r, fill=CHEEK, opacity=0.55)
 
 
 def rounded_poly(points, radius):

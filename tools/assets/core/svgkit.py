@@ -1,35 +1,16 @@
-"""Drawing helpers for the game's pictures: the palette, outlined shapes and SVG documents.
+"""Drawing helpers for the game's pictures: outlined shapes, lettering and SVG documents.
 
 Every picture is written as a small SVG document in the house style (see assets/STYLE.md):
-flat bright fills, one soft dark outline, rounded corners, a light band on top and a darker lip
-below for a friendly, touchable look. Coordinates here are SVG pixels (y grows downwards); the
-game's own positions inside a picture are y-up from the bottom-left corner, so `Doc.up(y)`
-converts them.
+flat bright fills from the palette (palette.py), one soft dark outline, rounded corners, a light
+band on top and a darker lip below for a friendly, touchable look. Coordinates here are SVG
+pixels (y grows downwards); the game's own positions inside a picture are y-up from the
+bottom-left corner, so `Doc.up(y)` converts them.
 """
 
 import math
 import os
 
-# The palette. Names are what the colour is for; STYLE.md lists the same values.
-OUTLINE = "#4a3a33"
-YELLOW = "#ffc83d"
-YELLOW_DARK = "#e8a317"
-ORANGE = "#ff8c2b"
-ORANGE_DARK = "#d96a12"
-SKY = "#4db8ff"
-SKY_DARK = "#2f8fd6"
-GREEN = "#5cc94a"
-GREEN_DARK = "#3d9d31"
-RED = "#e0523f"
-RED_DARK = "#b43a2b"
-GREY = "#a9b0b8"
-GREY_DARK = "#7c848e"
-CREAM = "#fff4dc"
-CREAM_DARK = "#f0dcb4"
-WHITE = "#ffffff"
-TYRE = "#3f3a3d"
-PURPLE = "#9b6bd6"
-PURPLE_DARK = "#7649b0"
+from assets.core.palette import OUTLINE, WHITE
 
 FONT = "Comfortaa"
 

@@ -8,14 +8,16 @@ offer's yes/no at (140, 105) and (324, 105), the information icons at y 166 and 
 button at (234, 78).
 """
 
-from assets.kit import icons as ic
 import math
 
-from assets.core.svgkit import (CREAM, CREAM_DARK, GREEN, GREEN_DARK, GREY, OUTLINE, RED, SKY, SKY_DARK,
-                                WHITE, YELLOW, YELLOW_DARK, ORANGE, ORANGE_DARK, Doc, circle, ellipse, group,
-                                path, rect, text)
+from assets.core.palette import (BLACK, CREAM, CREAM_DARK, GLOW, GLOW_LIGHT, GREEN, GREEN_DARK,
+                                 GREY, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, SKY, SKY_DARK,
+                                 WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, group, path, rect, text
+from assets.kit import icons as ic
 
 BOARD_W, BOARD_H = 480, 380
+RAYS_EDGE = "#ffb52e"  # the sunburst's rim, where it fades out
 CLOSE_AT = (438, 337)
 
 
@@ -90,7 +92,7 @@ def social_board():
 def offer_board():
     doc = Doc("Alert_mini_game", BOARD_W, BOARD_H, "Yes at (140,105), no at (324,105).")
     ix0, iy0, ix1, _ = frame(doc, 16, 448, 322, 14)
-    header(doc, ix0 + 18, ix1 - 18, iy0 + 10, "Mini game!", RED, "#b43a2b")
+    header(doc, ix0 + 18, ix1 - 18, iy0 + 10, "Mini game!", RED, RED_DARK)
     doc.add(text(232, doc.up(190), "Want to play?", 36, fill=OUTLINE, stroke="none", stroke_width=0))
     for x, y, r in ((54, 202, 14), (410, 202, 14)):
         doc.add(ic.at(x, doc.up(y), ic.gold_star(r)))
@@ -130,7 +132,7 @@ def grownup_board():
 
 def dimmer():
     doc = Doc("black_screen", 1024, 768, "Full design screen; the game sets its opacity.")
-    doc.add(rect(0, 0, 1024, 768, fill="#000000"))
+    doc.add(rect(0, 0, 1024, 768, fill=BLACK))
     return doc
 
 
@@ -139,9 +141,9 @@ def rays():
     doc = Doc("complete_rays", 580, 580,
               "Completion frame: note at (290,356), home (215,211), replay (358,211).")
     doc.define('<radialGradient id="fade" cx="290" cy="290" r="290" gradientUnits="userSpaceOnUse">'
-               '<stop offset="0" stop-color="#fff3b0" stop-opacity="1"/>'
-               '<stop offset="0.45" stop-color="#ffd34d" stop-opacity="0.85"/>'
-               '<stop offset="1" stop-color="#ffb52e" stop-opacity="0"/></radialGradient>')
+               f'<stop offset="0" stop-color="{GLOW_LIGHT}" stop-opacity="1"/>'
+               f'<stop offset="0.45" stop-color="{GLOW}" stop-opacity="0.85"/>'
+               f'<stop offset="1" stop-color="{RAYS_EDGE}" stop-opacity="0"/></radialGradient>')
     wedges = []
     n = 16
     for i in range(n):

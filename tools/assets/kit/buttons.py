@@ -5,10 +5,11 @@ steps from the menu button, so 96 px leaves a small gap between neighbours. Pill
 150 x 96 px: on the boards their centres are 180 px apart (144 and 324).
 """
 
+from assets.core.palette import (GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE,
+                                 PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, SKY_DARK, WHITE, YELLOW,
+                                 YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, rect, text
 from assets.kit import icons as ic
-from assets.core.svgkit import (GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE,
-                                PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, SKY_DARK, WHITE, YELLOW, YELLOW_DARK,
-                                Doc, circle, ellipse, rect, text)
 
 ROUND = 96
 PILL_W, PILL_H = 150, 96

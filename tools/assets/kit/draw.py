@@ -6,11 +6,11 @@ made, so a change of style is one edit here and one run:
 Each SVG records its pixel size (width, height) and, in a comment, what the game places on it.
 """
 
+from assets.core import svgkit
 from assets.kit.boards import boards
 from assets.kit.buttons import buttons
 from assets.kit.misc import misc
 from assets.kit.sites import sites
-from assets.core import svgkit
 
 
 def main():

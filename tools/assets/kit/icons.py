@@ -6,8 +6,9 @@ them with a translate. Symbols are white with the house outline, readable on any
 
 import math
 
-from assets.core.svgkit import (OUTLINE, WHITE, YELLOW, circle, fmt, gear_path, group, outlined, path, polygon,
-                                rect, rounded_star_path)
+from assets.core.palette import OUTLINE, WHITE, YELLOW
+from assets.core.svgkit import (circle, fmt, gear_path, group, outlined, path, polygon, rect,
+                                rounded_star_path)
 
 
 def stroke(d, width, color=WHITE, outline=4.0):

@@ -2,12 +2,13 @@
 the machines' transparent holder and the particle textures.
 """
 
-from assets.kit import icons as ic
 import math
 
-from assets.core.svgkit import (GREY, GREY_DARK, GREEN, GREEN_DARK, ORANGE, OUTLINE, RED, RED_DARK, SKY,
-                                SKY_DARK, TYRE, WHITE, YELLOW, Doc, circle, ellipse, group, outlined, path,
-                                polygon, rect, rounded_star_path, text)
+from assets.core.palette import (GREEN, GREEN_DARK, GREY, GREY_DARK, HOLE, ORANGE, OUTLINE, RED,
+                                 RED_DARK, SKY, SKY_DARK, TYRE, WHITE, YELLOW)
+from assets.core.svgkit import (Doc, circle, ellipse, group, outlined, path, polygon, rect,
+                                rounded_star_path, text)
+from assets.kit import icons as ic
 
 
 def link_icon(name, color, dark, symbol, note):
@@ -95,7 +96,7 @@ def hands():
 def tyre(doc, cx, cy, r, hub_r, bolts):
     doc.add(circle(cx, cy, r, fill=TYRE, stroke=OUTLINE, stroke_width=5))
     for i in range(12):
-        doc.add(group([rect(-4, -r + 1, 8, 9, 3, fill="#2a2628")],
+        doc.add(group([rect(-4, -r + 1, 8, 9, 3, fill=HOLE)],
                       transform=f"translate({cx},{cy}) rotate({i * 30})"))
     doc.add(circle(cx, cy, hub_r + 5, fill=GREY_DARK, stroke=OUTLINE, stroke_width=3),
             circle(cx, cy, hub_r, fill=YELLOW, stroke=OUTLINE, stroke_width=4),
@@ -135,7 +136,7 @@ def holder():
     doc = Doc("BT_camera", 100, 100,
               "Fully transparent machine holder. The machines' local positions (wheels, "
               "skeletons) are measured from its bottom-left corner, so its centre is (50, 50).")
-    doc.add(rect(0, 0, 100, 100, fill="#ffffff", fill_opacity=0))
+    doc.add(rect(0, 0, 100, 100, fill=WHITE, fill_opacity=0))
     return doc
 
 

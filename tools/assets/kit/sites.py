@@ -6,11 +6,13 @@ it, so the signs twinkle like a fairground board. All are 180 x 180 px, sign and
 same frame, because the game puts both at the same position.
 """
 
-from assets.core.svgkit import (CREAM, GREEN, GREY, GREY_DARK, ORANGE, OUTLINE, RED, RED_DARK,
-                                SKY, WHITE, YELLOW, Doc, circle, ellipse, group, path, polygon, rect)
+from assets.core.palette import (CREAM, GLOW, GLOW_WARM, GREEN, GREY, GREY_DARK, ORANGE, OUTLINE,
+                                 RED, RED_DARK, ROAD_GREY, SIGNPOST, SKY, SKY_DARK, WHITE, YELLOW)
+from assets.core.svgkit import Doc, circle, ellipse, group, path, polygon, rect
 
 SIZE = 180
 BOARD = (14, 12, 152, 112)  # x, y, w, h of the sign's frame
+BULB = "#fffbe0"  # a lit bulb's white-hot centre
 
 
 def inner_clip(doc, clip_id):
@@ -24,7 +26,7 @@ def sign(name, picture, note):
     x, y, w, h = BOARD
     doc.add(ellipse(90, 168, 62, 9, fill=OUTLINE, opacity=0.2))
     for px in (52, 116):
-        doc.add(rect(px, y + h - 6, 13, 64, 5, fill="#b07a4a", stroke=OUTLINE, stroke_width=4))
+        doc.add(rect(px, y + h - 6, 13, 64, 5, fill=SIGNPOST, stroke=OUTLINE, stroke_width=4))
     doc.add(path("M30,172 q8,-18 14,0 q6,-16 12,0 M124,172 q8,-18 14,0 q6,-16 12,0",
                  fill=GREEN, stroke=OUTLINE, stroke_width=3.5, stroke_linejoin="round"))
     doc.add(rect(x + 3, y + 7, w, h, 20, fill=OUTLINE, opacity=0.22),
@@ -40,7 +42,7 @@ def road(x, y, w, h):
     ground = y + h * 0.45
     return [rect(x, ground, w, h, fill=GREEN),
             polygon([(x + w * 0.42, ground), (x + w * 0.58, ground), (x + w * 0.95, y + h),
-                     (x + w * 0.05, y + h)], fill="#6d6a70", stroke=OUTLINE, stroke_width=3),
+                     (x + w * 0.05, y + h)], fill=ROAD_GREY, stroke=OUTLINE, stroke_width=3),
             polygon([(x + w * 0.49, ground + 4), (x + w * 0.51, ground + 4), (x + w * 0.52, ground + 14),
                      (x + w * 0.48, ground + 14)], fill=WHITE),
             polygon([(x + w * 0.475, ground + 22), (x + w * 0.525, ground + 22),
@@ -80,7 +82,7 @@ def bridge(x, y, w, h):
         block += (f" M{cx - r},{y + h} V{deck + 14 + r} A{r},{r} 0 0 1 {cx + r},{deck + 14 + r} "
                   f"V{y + h} Z")
     rail = " ".join(f"M{x + w * k / 10},{deck - 9} v9" for k in range(1, 10))
-    return [rect(x, y + h * 0.72, w, h, fill="#2f8fd6"),
+    return [rect(x, y + h * 0.72, w, h, fill=SKY_DARK),
             path(f"M{x + 4},{y + h * 0.86} q8,-5 16,0 t16,0 t16,0 t16,0 t16,0 t16,0 t16,0",
                  fill="none", stroke=WHITE, stroke_width=2.5, opacity=0.7),
             polygon([(x - 2, deck + 4), (x + w * 0.12, deck + 4), (x + w * 0.2, y + h + 2),
@@ -90,7 +92,7 @@ def bridge(x, y, w, h):
             path(block, fill=GREY, stroke=OUTLINE, stroke_width=3, fill_rule="evenodd"),
             path(rail, stroke=OUTLINE, stroke_width=2.5),
             rect(x + w * 0.04, deck - 11, w * 0.92, 4, 2, fill=GREY_DARK),
-            rect(x + w * 0.02, deck, w * 0.96, 12, 3, fill="#6d6a70", stroke=OUTLINE,
+            rect(x + w * 0.02, deck, w * 0.96, 12, 3, fill=ROAD_GREY, stroke=OUTLINE,
                  stroke_width=3),
             path(f"M{x + w * 0.1},{deck + 6} H{x + w * 0.9}", stroke=WHITE, stroke_width=2.5,
                  stroke_dasharray="8 6")]
@@ -113,9 +115,9 @@ def building(x, y, w, h):
 
 def light(name, note):
     doc = Doc(name, SIZE, SIZE, note)
-    doc.define('<radialGradient id="bulb"><stop offset="0" stop-color="#fffbe0"/>'
-               '<stop offset="0.45" stop-color="#ffe066" stop-opacity="0.95"/>'
-               '<stop offset="1" stop-color="#ffd34d" stop-opacity="0"/></radialGradient>')
+    doc.define(f'<radialGradient id="bulb"><stop offset="0" stop-color="{BULB}"/>'
+               f'<stop offset="0.45" stop-color="{GLOW_WARM}" stop-opacity="0.95"/>'
+               f'<stop offset="1" stop-color="{GLOW}" stop-opacity="0"/></radialGradient>')
     x, y, w, h = BOARD
     points = []
     for k in range(6):
@@ -126,7 +128,7 @@ def light(name, note):
         points.append((x + w - 6, y + 6 + k * (h - 12) / 4))
     for bx, by in points:
         doc.add(circle(bx, by, 10, fill="url(#bulb)"),
-                circle(bx, by, 4, fill="#fffbe0", stroke=ORANGE, stroke_width=1.5))
+                circle(bx, by, 4, fill=BULB, stroke=ORANGE, stroke_width=1.5))
     return doc
 
 

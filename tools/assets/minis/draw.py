@@ -10,11 +10,11 @@ the belt objects. Positions the game uses inside a picture are given y up from i
 as the game gives them; each SVG's first comment says what lands where.
 """
 
-from assets.minis import objects as ob
 from assets.core import svgkit
+from assets.core.palette import CREAM, GREEN, GREEN_DARK, OUTLINE, WHITE
+from assets.core.svgkit import Doc, circle, group, path
+from assets.minis import objects as ob
 from assets.minis import scenes as sc
-from assets.core.svgkit import (CREAM, GREEN, GREEN_DARK, OUTLINE, WHITE, Doc, circle, group,
-                                path)
 
 
 def object_doc(name, size, draw, note, ow=4.0):

@@ -9,19 +9,19 @@ child tells them apart at a glance.
 
 import math
 
-from assets.core.svgkit import (CREAM_DARK, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK,
-                                OUTLINE, PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, SKY_DARK, TYRE, WHITE,
-                                YELLOW, YELLOW_DARK, circle, ellipse, fmt, group, outlined, path, polygon,
-                                rect)
+from assets.core.palette import (CREAM_DARK, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE,
+                                 ORANGE_DARK, OUTLINE, PURPLE, PURPLE_DARK, RED, RED_DARK, SKY,
+                                 SKY_DARK, TYRE, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import circle, ellipse, fmt, group, outlined, path, polygon, rect
 
 WOOD = "#d9954f"
 WOOD_DARK = "#b06f33"
 WOOD_LIGHT = "#f2c27e"
 TEAL = "#33c2b0"
 TEAL_DARK = "#21978a"
-STEEL = "#d5dbe1"
-SAND = "#e9c47f"
-SAND_DARK = "#c99a4f"
+TIN = "#d5dbe1"  # the paint tin
+HEAP_SAND = "#e9c47f"
+HEAP_SAND_DARK = "#c99a4f"
 STONE = "#9aa3ad"
 STONE_DARK = "#77808b"
 
@@ -194,8 +194,8 @@ def paint_tin(ow, paint=RED, paint_dark=RED_DARK, drips=None):
     """A tin of paint with its lid off: the paint shows on top and drips down the side."""
     drips = drips or [(paint, paint_dark)]
     handle_d = "M18,46 Q50,2 82,46"
-    body = rect(16, 38, 68, 54, 8, fill=STEEL)
-    top = ellipse(50, 38, 34, 11, fill=STEEL)
+    body = rect(16, 38, 68, 54, 8, fill=TIN)
+    top = ellipse(50, 38, 34, 11, fill=TIN)
     items = [path(handle_d, fill="none", stroke=OUTLINE, stroke_width=5 + 2 * ow * 0.7,
                   stroke_linecap="round"),
              path(handle_d, fill="none", stroke=GREY, stroke_width=5, stroke_linecap="round"),
@@ -215,10 +215,10 @@ def paint_tin(ow, paint=RED, paint_dark=RED_DARK, drips=None):
 
 def gravel(ow):
     """A heap of small round pebbles."""
-    heap = path("M8,88 Q14,52 36,40 Q50,30 64,40 Q86,52 92,88 Z", fill=SAND)
+    heap = path("M8,88 Q14,52 36,40 Q50,30 64,40 Q86,52 92,88 Z", fill=HEAP_SAND)
     items = [outlined([heap], ow)]
-    colours = [SAND_DARK, "#b9a58c", WOOD_LIGHT, STONE, "#d9cdb8", SAND_DARK, "#a08a72",
-               WOOD_LIGHT, STONE, "#d9cdb8", "#b9a58c", SAND_DARK]
+    colours = [HEAP_SAND_DARK, "#b9a58c", WOOD_LIGHT, STONE, "#d9cdb8", HEAP_SAND_DARK,
+               "#a08a72", WOOD_LIGHT, STONE, "#d9cdb8", "#b9a58c", HEAP_SAND_DARK]
     stones = [(24, 78, 7), (40, 80, 7.5), (58, 80, 7), (74, 78, 6.5), (32, 64, 6.5),
               (49, 66, 7), (66, 64, 6.5), (41, 51, 6), (57, 51, 6), (49, 40, 5.5),
               (17, 84, 5), (84, 84, 5)]
@@ -303,7 +303,7 @@ def brush_wall(ow):
     bristles = path("M14,64 H86 V80 Q86,90 76,90 H24 Q14,90 14,80 Z", fill=CREAM_DARK)
     return [outlined([grip, block, bristles], ow),
             rect(10, 44, 80, 22, 8, fill=SKY_DARK, opacity=0.6),
-            line("M24,72 V84 M36,72 V86 M48,72 V86 M60,72 V86 M72,72 V84", 2.5, SAND_DARK),
+            line("M24,72 V84 M36,72 V86 M48,72 V86 M60,72 V86 M72,72 V84", 2.5, HEAP_SAND_DARK),
             shine("M46,14 V40", 3.5)]
 
 

@@ -8,11 +8,11 @@ boards are plain white text, so every label sits on a dark plate.
 
 import math
 
+from assets.core.palette import (CREAM, CREAM_DARK, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE,
+                                 ORANGE_DARK, OUTLINE, PURPLE, PURPLE_DARK, RED, RED_DARK, SKY,
+                                 SKY_DARK, TYRE, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, group, path, polygon, rect, rounded_star_path
 from assets.minis import objects as ob
-from assets.core.svgkit import (CREAM, CREAM_DARK, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK,
-                                OUTLINE, PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, SKY_DARK, TYRE, WHITE,
-                                YELLOW, YELLOW_DARK, Doc, circle, ellipse, group, path, polygon, rect,
-                                rounded_star_path)
 
 PLATE = OUTLINE  # the dark plate under a white label
 INSIDE = "#5d4b43"  # the dark inside of a box or machine
@@ -92,12 +92,12 @@ def catch_backdrop():
                  f"V768 H0 Z", fill="#8fd97f", stroke=GREEN_DARK, stroke_width=4),
             path(f"M0,{up(110)} Q260,{up(140)} 520,{up(112)} T1024,{up(116)} V768 H0 Z",
                  fill=GREEN, stroke=OUTLINE, stroke_width=4),
-            rect(-10, up(56), 1044, 70, fill=ob.SAND, stroke=OUTLINE, stroke_width=4),
+            rect(-10, up(56), 1044, 70, fill=ob.HEAP_SAND, stroke=OUTLINE, stroke_width=4),
             rect(-10, up(56), 1044, 8, fill="#f3d9a8"))
     rng_stones = [(60, 30), (210, 18), (330, 40), (480, 24), (610, 36), (760, 16), (880, 34),
                   (980, 22)]
     for x, y in rng_stones:
-        doc.add(ellipse(x, up(y), 9, 5, fill=ob.SAND_DARK))
+        doc.add(ellipse(x, up(y), 9, 5, fill=ob.HEAP_SAND_DARK))
     for x in (90, 300, 450, 700, 830, 990):
         doc.add(path(f"M{x},{up(60)} q6,-22 12,0 q6,-18 12,0", fill=GREEN_DARK, stroke=OUTLINE,
                      stroke_width=3.5, stroke_linejoin="round"))
@@ -131,7 +131,7 @@ def time_bar_frame():
     doc.add(rect(px, py, pw, ph, pr, fill=PLATE, stroke=OUTLINE, stroke_width=2))
     for tx in range(260, 690, 60):  # marks along the track, like a ruler
         doc.add(path(f"M{tx},{y + 8} V{y + 16} M{tx},{y + h - 16} V{y + h - 8}",
-                     stroke=ob.SAND_DARK, stroke_width=4, stroke_linecap="round"))
+                     stroke=ob.HEAP_SAND_DARK, stroke_width=4, stroke_linecap="round"))
     doc.add(*bar_clock(*CLOCK_AT, CLOCK_R))
     return doc
 

@@ -6,8 +6,8 @@ script is how they are made:
     python3 tools/assets/draw.py road
 """
 
-from assets.road.machines import machines
 from assets.core import svgkit
+from assets.road.machines import machines
 from assets.road.scene import pictures
 
 

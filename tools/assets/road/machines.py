@@ -7,17 +7,13 @@ pours, the roller shivers, the mixer's drum turns.
     python3 tools/assets/draw_road.py     # rewrites the skeleton folders from this code
 """
 
-from assets.core.machine_parts import (GLASS, Part, band, bob, cheek, eye, key_list, merge, mound, rounded_poly,
-                                       show, smile, two_link, write_machine)
-from assets.core.svgkit import (CREAM, CREAM_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, SKY,
-                                SKY_DARK, WHITE, YELLOW, YELLOW_DARK, circle, ellipse, group, path, polygon,
-                                rect)
+from assets.core.machine_parts import (Part, band, bob, cheek, eye, key_list, merge, mound,
+                                       rounded_poly, show, smile, two_link, write_machine)
+from assets.core.palette import (CONCRETE, CONCRETE_DARK, CREAM, CREAM_DARK, GLASS, GREY,
+                                 GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, SAND, SAND_DARK,
+                                 SKY, SKY_DARK, STEEL, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import circle, ellipse, group, path, polygon, rect
 
-STEEL = "#5b565c"
-SAND = "#f2c46d"
-SAND_DARK = "#d49a3a"
-CONCRETE = "#b9bdc3"
-CONCRETE_DARK = "#8d939b"
 HEADER = ("# {title}\n# Written by tools/assets/draw_road.py (road_machines.py): edit the drawing\n"
           "# code there and run it again. Bones and parts are in holder units, y up: the root bone\n"
           "# sits on the holder's bottom-left corner.\n")

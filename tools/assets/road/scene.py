@@ -12,22 +12,14 @@ import math
 import random
 
 from assets.core.machine_parts import mound
-from assets.core.svgkit import (CREAM, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, OUTLINE, RED, SKY, WHITE,
-                                YELLOW, YELLOW_DARK, Doc, circle, ellipse, group, path, polygon, rect)
+from assets.core.palette import (ASPHALT, ASPHALT_DARK, ASPHALT_DEEP, CONCRETE, CONCRETE_DARK,
+                                 CREAM, EARTH, EARTH_DARK, EARTH_DEEP, FLOWER_YELLOW, GLASS,
+                                 GREEN, GREEN_DARK, GREY, GREY_DARK, HILL, HILL_FAR, ORANGE,
+                                 ORANGE_DARK, OUTLINE, PUPIL, PURPLE, RED, SAND, SAND_DARK, SKY,
+                                 SKY_LIGHT, SUN, TRUNK, TYRE, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, group, path, polygon, rect
 
-SKY_LIGHT = "#bfe6ff"
-HILL = "#8fd67c"
-HILL_FAR = "#b3e3a4"
-EARTH = "#e3b97e"
-EARTH_DARK = "#c98f55"
-EARTH_DEEP = "#b47b48"
 PIT = "#edcf98"
-SAND = "#f2c46d"
-SAND_DARK = "#d49a3a"
-CONCRETE = "#b9bdc3"
-CONCRETE_DARK = "#8d939b"
-ASPHALT = "#54575e"
-ASPHALT_DARK = "#3f4247"
 WORLD_W, WORLD_H = 3072, 768
 ROAD_NEAR, ROAD_FAR = 365, 560
 RAMP_TOP_X, RAMP_FOOT_X, PIT_FLOOR = 600, 1400, 72
@@ -47,7 +39,7 @@ def cloud(cx, cy, s):
 
 def tree(x, base, s):
     return "".join([
-        rect(x - 8 * s, up(base) - 40 * s, 16 * s, 42 * s, 5 * s, fill="#a0703f", stroke=OUTLINE,
+        rect(x - 8 * s, up(base) - 40 * s, 16 * s, 42 * s, 5 * s, fill=TRUNK, stroke=OUTLINE,
              stroke_width=3),
         circle(x, up(base) - 62 * s, 34 * s, fill=GREEN, stroke=OUTLINE, stroke_width=4),
         circle(x - 10 * s, up(base) - 74 * s, 12 * s, fill=WHITE, opacity=0.3)])
@@ -84,14 +76,14 @@ def hut(x, base):
     return "".join([
         rect(x, up(base) - 90, 170, 90, 10, fill=YELLOW, stroke=OUTLINE, stroke_width=4),
         rect(x - 8, up(base) - 100, 186, 18, 8, fill=ORANGE, stroke=OUTLINE, stroke_width=4),
-        rect(x + 18, up(base) - 70, 50, 36, 8, fill="#cdeeff", stroke=OUTLINE, stroke_width=3.5),
+        rect(x + 18, up(base) - 70, 50, 36, 8, fill=GLASS, stroke=OUTLINE, stroke_width=3.5),
         rect(x + 104, up(base) - 66, 40, 66, 8, fill=YELLOW_DARK, stroke=OUTLINE, stroke_width=3.5)])
 
 
 def world_items():
     rng = random.Random(4)
     items = [rect(0, 0, WORLD_W, WORLD_H, fill=SKY_LIGHT)]
-    items += [circle(120, up(690), 46, fill="#ffe27a", stroke=YELLOW_DARK, stroke_width=4)]
+    items += [circle(120, up(690), 46, fill=SUN, stroke=YELLOW_DARK, stroke_width=4)]
     for cx, cy, s in [(330, 690, 0.9), (760, 650, 0.7), (1260, 700, 1.0), (1750, 660, 0.8),
                       (2250, 705, 0.9), (2700, 650, 0.75)]:
         items.append(cloud(cx, up(cy), s))
@@ -151,9 +143,9 @@ def world_items():
         top = min(300, ROAD_NEAR - 70 - max(0, x - RAMP_TOP_X + 110) * slope)
         if top > 40:
             items.append(flower(x + rng.uniform(-10, 10), rng.uniform(30, top),
-                                rng.choice([RED, WHITE, "#ffd84d", "#9b6bd6"])))
+                                rng.choice([RED, WHITE, FLOWER_YELLOW, PURPLE])))
     for x in range(PIT_END + 120, WORLD_W, 70):
-        items.append(flower(x, rng.uniform(60, 300), rng.choice([RED, WHITE, "#ffd84d"])))
+        items.append(flower(x, rng.uniform(60, 300), rng.choice([RED, WHITE, FLOWER_YELLOW])))
     items += [cone(380, 300), cone(450, 250), cone(2880, 250), cone(2960, 310)]
     return items
 
@@ -219,7 +211,7 @@ def road_layers():
     strip(concrete, CONCRETE, CONCRETE_DARK, 120, 2)
     asphalt = Doc("road2", BAR_W, LAYER_H, "Fresh asphalt, a bar filled from the left; "
                   "centred at world (1714, 467).")
-    strip(asphalt, ASPHALT_DARK, "#2d2f33", 140, 3)
+    strip(asphalt, ASPHALT_DARK, ASPHALT_DEEP, 140, 3)
     for k in range(0, BAR_W, 90):
         asphalt.add(ellipse(k + 45, 30, 40, 8, fill="#6b6f76", opacity=0.6))
     rolled = Doc("road3", BAR_W, LAYER_H, "Rolled asphalt, a bar filled from the right; "
@@ -276,8 +268,8 @@ def bucket():
                  stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"),
             path("M18,44 L162,44 L142,190 Q90,198 38,190 Z", fill=ORANGE, stroke=OUTLINE,
                  stroke_width=6, stroke_linejoin="round"),
-            rect(12, 38, 156, 20, 9, fill="#d96a12", stroke=OUTLINE, stroke_width=5),
-            rect(30, 170, 120, 14, 7, fill="#d96a12", opacity=0.9),
+            rect(12, 38, 156, 20, 9, fill=ORANGE_DARK, stroke=OUTLINE, stroke_width=5),
+            rect(30, 170, 120, 14, 7, fill=ORANGE_DARK, opacity=0.9),
             rect(36, 66, 16, 90, 8, fill=WHITE, opacity=0.32),
             circle(30, 58, 8, fill=GREY, stroke=OUTLINE, stroke_width=3),
             circle(150, 58, 8, fill=GREY, stroke=OUTLINE, stroke_width=3))
@@ -314,13 +306,13 @@ def painter():
                  fill=SKY, stroke=OUTLINE, stroke_width=4, stroke_linejoin="round"),
             rect(74, 120, 180, 10, 5, fill=WHITE, opacity=0.32),
             circle(212, 156, 19, fill=WHITE, stroke=OUTLINE, stroke_width=4),
-            circle(219, 158, 10, fill="#3a2e2a"), circle(215, 153, 3.5, fill=WHITE),
+            circle(219, 158, 10, fill=PUPIL), circle(215, 153, 3.5, fill=WHITE),
             circle(254, 156, 17, fill=WHITE, stroke=OUTLINE, stroke_width=4),
-            circle(260, 158, 9, fill="#3a2e2a"), circle(256, 153, 3, fill=WHITE),
+            circle(260, 158, 9, fill=PUPIL), circle(256, 153, 3, fill=WHITE),
             path("M216,178 Q236,192 256,178", fill="none", stroke=OUTLINE, stroke_width=5,
                  stroke_linecap="round"))
     for cx in (100, 232):
-        doc.add(circle(cx, 222, 30, fill="#3f3a3d", stroke=OUTLINE, stroke_width=5),
+        doc.add(circle(cx, 222, 30, fill=TYRE, stroke=OUTLINE, stroke_width=5),
                 circle(cx, 222, 13, fill=YELLOW, stroke=OUTLINE, stroke_width=3.5))
     return doc
 

@@ -12,12 +12,12 @@ Unchanged files are left alone, so the build stays incremental.
 
 import os
 
+from assets.core import svgkit
 from assets.selection import loading_parts
 from assets.selection import loading_scene
 from assets.selection import loading_skeleton
 from assets.selection import pieces as selection_pieces
 from assets.selection import scene as selection_scene
-from assets.core import svgkit
 
 
 def main():

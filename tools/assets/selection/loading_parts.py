@@ -8,16 +8,11 @@ Each part's pivot is its picture's centre; loading_skeleton.py places them on th
 same numbers (the GEOMETRY table).
 """
 
-from assets.core.svgkit import (CREAM, GREY, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, WHITE, YELLOW,
-                                YELLOW_DARK, Doc, circle, ellipse, fmt, outlined, path, rect)
+from assets.core.palette import (BOOT, CREAM, DENIM, DENIM_DARK, GREY, HAIR, ORANGE, ORANGE_DARK,
+                                 OUTLINE, RED, RED_DARK, SKIN, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, fmt, outlined, path, rect
 
 K = 1.4
-SKIN = "#f6c59a"
-SKIN_DARK = "#e3a578"
-HAIR = "#7a4a2b"
-DENIM = "#4a78c2"
-DENIM_DARK = "#35599a"
-BOOT = "#9a6236"
 WOOD = "#c98a52"
 WOOD_DARK = "#9c6434"
 DIRT = "#b98a5a"

@@ -7,10 +7,10 @@ corners and a string of bunting across the top, so the cut-scene reads as a shor
 the next screen gets ready. Both are 1024 x 768, stretched to the screen.
 """
 
+from assets.core.palette import GREEN, GREEN_DARK, ORANGE, OUTLINE, PURPLE, RED, SKY, WHITE, YELLOW
+from assets.core.svgkit import Doc, ellipse, fmt, path, rect
 from assets.selection.scene import (GRASS, HILL_MID, SAND, SAND_DARK, H, W, bush, cloud, hills,
                                     lattice_mast, sky, sun, sy, tree)
-from assets.core.svgkit import (GREEN, ORANGE, OUTLINE, PURPLE, RED, SKY, WHITE, YELLOW, Doc,
-                                ellipse, fmt, path, rect)
 
 YARD_TOP = 150  # design y where the yard meets the grass
 
@@ -44,7 +44,7 @@ def landscape():
         doc.add(ellipse(x, sy(y), rx, rx * 0.22, fill=SAND_DARK, opacity=0.7))
     for x, y in ((90, 230), (300, 210), (640, 220), (930, 215)):
         doc.add(path(f"M{x - 10},{sy(y)} q4,-12 8,0 q4,-14 8,0 q4,-10 8,0", fill="none",
-                     stroke="#3d9d31", stroke_width=3, stroke_linecap="round"))
+                     stroke=GREEN_DARK, stroke_width=3, stroke_linecap="round"))
     doc.add(bush(60, 150, 1.0), bush(968, 160, 1.1, HILL_MID))
     return doc
 

@@ -14,12 +14,12 @@ Each picture is placed by its centre at the design point the screen gives (scale
 
 import math
 
-from assets.selection.scene import (SKY_LIGHT, TRUCK_PATHS, TOWER_TOP, TOWER_X, WHEEL_DROP, slope_angle)
-from assets.core.svgkit import (CREAM, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, SKY,
-                                TYRE, WHITE, YELLOW, YELLOW_DARK, Doc, circle, ellipse, fmt, group, outlined,
-                                path, rect)
+from assets.core.palette import (CREAM, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED,
+                                 RED_DARK, SIGNPOST, SKY, TYRE, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, fmt, group, outlined, path, rect
+from assets.selection.scene import (SAND, SKY_LIGHT, TRUCK_PATHS, TOWER_TOP, TOWER_X, WHEEL_DROP,
+                                    slope_angle)
 
-SAND = "#f2cf86"
 TRUCK_SIZE = 190
 
 
@@ -121,7 +121,7 @@ def hook():
             bricks.append(rect(x, y, 21, 12, 2.5, fill=RED if (row + k) % 3 else RED_DARK,
                                stroke=OUTLINE, stroke_width=2.5))
     doc.add(*bricks)
-    doc.add(rect(cx - 50, cy + 31, 100, 10, 3, fill="#b07a4a", stroke=OUTLINE, stroke_width=3))
+    doc.add(rect(cx - 50, cy + 31, 100, 10, 3, fill=SIGNPOST, stroke=OUTLINE, stroke_width=3))
     return doc
 
 

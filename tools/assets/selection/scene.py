@@ -15,8 +15,9 @@ road) are drawn off-centre inside larger, mostly transparent pictures.
 
 import math
 
-from assets.core.svgkit import (GREEN, GREEN_DARK, GREY, ORANGE, OUTLINE, RED, SKY, WHITE, YELLOW,
-                                YELLOW_DARK, Doc, circle, ellipse, fmt, group, outlined, path, polygon, rect)
+from assets.core.palette import (GLOW_LIGHT, GREEN, GREEN_DARK, GREY, ORANGE, OUTLINE, RED,
+                                 ROAD_GREY, SIGNPOST, SKY, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, fmt, group, outlined, path, polygon, rect
 
 W, H = 1024, 768
 
@@ -27,10 +28,10 @@ HILL_MID = "#84d873"
 GRASS = GREEN
 WATER = "#3aa6ee"
 WATER_LIGHT = "#7fcaf7"
-ROAD = "#6d6a70"
+ROAD = ROAD_GREY
 SAND = "#f2cf86"
 SAND_DARK = "#d9ad5c"
-TRUNK = "#b07a4a"
+TRUNK = SIGNPOST
 CLOUD = WHITE
 
 # The trucks' paths (design units): start, turn, end.
@@ -104,8 +105,8 @@ def sky(doc, horizon_band=None):
 
 
 def sun(doc, x, y, r=38):
-    doc.define('<radialGradient id="sunglow"><stop offset="0.45" stop-color="#fff3b0" '
-               'stop-opacity="0.9"/><stop offset="1" stop-color="#fff3b0" stop-opacity="0"/>'
+    doc.define(f'<radialGradient id="sunglow"><stop offset="0.45" stop-color="{GLOW_LIGHT}" '
+               f'stop-opacity="0.9"/><stop offset="1" stop-color="{GLOW_LIGHT}" stop-opacity="0"/>'
                '</radialGradient>')
     doc.add(circle(x, sy(y), r * 2.1, fill="url(#sunglow)"),
             circle(x, sy(y), r, fill=YELLOW, stroke=OUTLINE, stroke_width=4),

@@ -12,8 +12,9 @@ middle at (87, 45) on the button and rocked by the game, so the triangle sways o
 face.
 """
 
-from assets.core.svgkit import (CREAM, GREEN, GREEN_DARK, GREY, ORANGE, OUTLINE, RED, SKY, WHITE, YELLOW,
-                                YELLOW_DARK, Doc, circle, ellipse, fmt, group, outlined, path, rect)
+from assets.core.palette import (CREAM, GREEN, GREEN_DARK, GREY, ORANGE, OUTLINE, RED, SKY, WHITE,
+                                 YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, fmt, group, outlined, path, rect
 
 TITLE_W, TITLE_H = 560, 760
 # The sign inside the title picture, in SVG pixels (y down).

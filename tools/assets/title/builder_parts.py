@@ -7,16 +7,11 @@ centre; PLACES says where it sits on its bone. The animations are written by
 builder_skeleton.py from the same numbers.
 """
 
-from assets.core.svgkit import (CREAM, GREY, ORANGE, ORANGE_DARK, OUTLINE, RED, SKY, SKY_DARK,
-                                WHITE, YELLOW, YELLOW_DARK, Doc, circle, ellipse, group, outlined, path, rect)
+from assets.core.palette import (BOOT, BOOT_DARK, CREAM, DENIM, DENIM_DARK, GREY, HAIR, ORANGE,
+                                 ORANGE_DARK, OUTLINE, RED, SKIN, SKIN_DARK, SKY, SKY_DARK, WHITE,
+                                 YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, group, outlined, path, rect
 
-SKIN = "#f6c59a"
-SKIN_DARK = "#e3a578"
-HAIR = "#7a4a2b"
-DENIM = "#4a78c2"
-DENIM_DARK = "#35599a"
-BOOT = "#9a6236"
-BOOT_DARK = "#6e4224"
 
 # Bone layout (setup pose), in skeleton units.
 HIP_Y = 112  # hips above the soles

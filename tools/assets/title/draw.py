@@ -11,11 +11,11 @@ Unchanged files are left alone, so the build stays incremental.
 
 import os
 
+from assets.core import svgkit
+from assets.title import art as title_art
 from assets.title import builder_parts
 from assets.title import builder_skeleton
-from assets.title import art as title_art
 from assets.title import scene as title_scene
-from assets.core import svgkit
 
 
 def main():

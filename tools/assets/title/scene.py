@@ -14,17 +14,18 @@ ground, so nothing of the frame shows behind or over them.
 
 import math
 
-from assets.core.svgkit import (GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED,
-                                RED_DARK, SKY, WHITE, YELLOW, YELLOW_DARK, Doc, circle, ellipse,
-                                group, outlined, path, polygon, rect)
+from assets.core.palette import (GLOW_WARM, GREEN, GREEN_DARK, GREY, GREY_DARK, ORANGE,
+                                 ORANGE_DARK, OUTLINE, RED, RED_DARK, SKY, SKY_LIGHT, WHITE,
+                                 YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, group, outlined, path, polygon, rect
 
 W, H = 1024, 768
 HILLS = "#8fdc7a"
 HILLS_DARK = "#6cc25c"
 DIRT = "#efc27c"
 DIRT_DARK = "#d9a04f"
-SAND = "#f5d08a"
-BRICK = "#e0523f"
+SAND_PILE = "#f5d08a"
+BRICK = RED
 WOOD = "#c98b52"
 WOOD_DARK = "#a56a36"
 
@@ -56,7 +57,7 @@ def sun(doc, cx, cy):
         x1, y1 = cx + 74 * math.cos(a), cy + 74 * math.sin(a)
         rays.append(f"M{x0:.1f},{y0:.1f} L{x1:.1f},{y1:.1f}")
     return [circle(cx, cy, 130, fill="url(#sunglow)"),
-            path(" ".join(rays), stroke="#ffe066", stroke_width=9, stroke_linecap="round"),
+            path(" ".join(rays), stroke=GLOW_WARM, stroke_width=9, stroke_linecap="round"),
             circle(cx, cy, 44, fill=YELLOW, stroke=OUTLINE, stroke_width=5),
             ellipse(cx - 12, cy - 18, 16, 8, fill=WHITE, opacity=0.4)]
 
@@ -79,7 +80,7 @@ def crane(base_x, ground):
                 f"L{base_x + 80},{jib_y - 8}", fill="none", stroke=OUTLINE, stroke_width=3)
     weight = rect(base_x + 54, jib_y + 2, 34, 30, 5, fill=GREY, stroke=OUTLINE, stroke_width=4)
     cab = rect(base_x + 6, jib_y + 8, 34, 30, 7, fill=YELLOW, stroke=OUTLINE, stroke_width=4)
-    window = rect(base_x + 14, jib_y + 14, 19, 14, 4, fill="#bfe6ff", stroke=OUTLINE,
+    window = rect(base_x + 14, jib_y + 14, 19, 14, 4, fill=SKY_LIGHT, stroke=OUTLINE,
                   stroke_width=3)
     hook_x = base_x - 96
     cable = path(f"M{hook_x},{jib_y + 8} V{jib_y + 58}", stroke=OUTLINE, stroke_width=3)
@@ -102,7 +103,7 @@ def house(x0, ground):
     items.append(path(rows, stroke=RED_DARK, stroke_width=2.5))
     for fy in (ground - floor + 18, ground - 2 * floor + 18):
         for wx in (x0 + 22, x0 + 90):
-            items.append(rect(wx, fy, 38, 34, 6, fill="#bfe6ff", stroke=OUTLINE,
+            items.append(rect(wx, fy, 38, 34, 6, fill=SKY_LIGHT, stroke=OUTLINE,
                               stroke_width=4))
             items.append(path(f"M{wx + 19},{fy} V{fy + 34}", stroke=OUTLINE, stroke_width=3))
     roof_y = ground - 2 * floor
@@ -162,7 +163,7 @@ def landscape(doc):
 
 def sand_pile(cx, base):
     mound = path(f"M{cx - 70},{base} Q{cx - 40},{base - 64} {cx},{base - 66} "
-                 f"Q{cx + 40},{base - 64} {cx + 70},{base} Z", fill=SAND, stroke=OUTLINE,
+                 f"Q{cx + 40},{base - 64} {cx + 70},{base} Z", fill=SAND_PILE, stroke=OUTLINE,
                  stroke_width=4, stroke_linejoin="round")
     dots = [circle(cx + dx, base - dy, 3, fill=DIRT_DARK) for dx, dy in
             ((-30, 20), (-8, 42), (18, 26), (36, 12), (-46, 8), (4, 10))]

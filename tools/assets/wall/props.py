@@ -8,15 +8,14 @@ Points the game relies on are given y up from a picture's bottom edge, as the ga
 import math
 import random
 
-from assets.core.svgkit import (CREAM, CREAM_DARK, GREY, GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED,
-                                TYRE, WHITE, YELLOW, YELLOW_DARK, Doc, circle, ellipse, group, outlined, path,
-                                polygon, rect)
+from assets.core.palette import (BRICK_LIGHT, CONCRETE, CONCRETE_DARK, CREAM, CREAM_DARK, GREY,
+                                 GREY_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, SAND, SAND_DARK,
+                                 TYRE, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, group, outlined, path, polygon, rect
 from assets.wall.scene import BRICK_H, BRICK_W, PAINTS, brick
 
-MORTAR_GREY = "#b9bdc3"
-MORTAR_SHADE = "#8d939b"
-SAND = "#f2c46d"
-SAND_DARK = "#d49a3a"
+MORTAR_GREY = CONCRETE
+MORTAR_SHADE = CONCRETE_DARK
 WOOD = "#c98a4b"
 WOOD_DARK = "#9c6431"
 
@@ -197,7 +196,7 @@ def cart():
     for i, (x, y, a) in enumerate([(66, 124, -6), (116, 127, 4), (164, 123, -3), (92, 145, 5),
                                    (140, 146, -4)]):
         bricks.append(group([rect(x - 26, u(y) - 11, 52, 22, 5, fill=RED if i % 2 else
-                                   "#e8634a", stroke=OUTLINE, stroke_width=3),
+                                   BRICK_LIGHT, stroke=OUTLINE, stroke_width=3),
                              rect(x - 20, u(y) - 8, 40, 4, 2, fill=WHITE, opacity=0.3)],
                             transform=f"rotate({a} {x} {u(y)})"))
     doc.add(*bricks,

@@ -17,8 +17,11 @@ player fills in slot order; each filled slot's brick is drawn on its slot point.
 
 import random
 
-from assets.core.svgkit import (GREEN, GREY, GREY_DARK, OUTLINE, RED, RED_DARK, WHITE,
-                                YELLOW, Doc, circle, ellipse, group, path, rect)
+from assets.core.palette import (BRICK_LIGHT, CONCRETE, EARTH, EARTH_DARK, GREEN, GREEN_DARK,
+                                 GREY, GREY_DARK, HILL, HILL_FAR, ORANGE, ORANGE_DARK, OUTLINE,
+                                 PURPLE, PURPLE_DARK, RED, RED_DARK, SKY, SKY_DARK, SKY_LIGHT,
+                                 SUN, TRUNK, WHITE, YELLOW, YELLOW_DARK)
+from assets.core.svgkit import Doc, circle, ellipse, group, path, rect
 
 LAYER_W, LAYER_H = 1024, 644
 BRICK_W, BRICK_H = 80, 32
@@ -35,19 +38,14 @@ SLOTS = [(202, 485), (241, 520), (158, 520), (370, 560), (284, 557), (199, 556),
 SLOT_CELLS = [(5, 200), (6, 242.5), (6, 157.5), (7, 370), (7, 285), (7, 200), (7, 115)]
 
 # The five paint colours, in the order of the colour pictures 1 to 5: (fill, darker stroke).
-PAINTS = [("#4db8ff", "#2f8fd6"), ("#5cc94a", "#3d9d31"), ("#ffc83d", "#e8a317"),
-          ("#ff8c2b", "#d96a12"), ("#9b6bd6", "#7649b0")]
+PAINTS = [(SKY, SKY_DARK), (GREEN, GREEN_DARK), (YELLOW, YELLOW_DARK),
+          (ORANGE, ORANGE_DARK), (PURPLE, PURPLE_DARK)]
 
-SKY_LIGHT = "#bfe6ff"
-HILL = "#8fd67c"
-HILL_FAR = "#b3e3a4"
-EARTH = "#e3b97e"
-EARTH_DARK = "#c98f55"
 EARTH_BACK = "#ebc991"
 MORTAR = "#efe0c2"
-PLASTER = "#b9bdc3"
+PLASTER = CONCRETE
 PLASTER_DARK = "#9aa0a8"
-BRICK_SHADES = (RED, "#e8634a", "#d9493a")
+BRICK_SHADES = (RED, BRICK_LIGHT, "#d9493a")
 
 
 def up(doc, y):
@@ -234,7 +232,7 @@ def bg_cloud(cx, cy, s):
 
 def bg_tree(doc, x, base, s):
     return "".join([
-        rect(x - 8 * s, up(doc, base) - 44 * s, 16 * s, 46 * s, 5 * s, fill="#a0703f",
+        rect(x - 8 * s, up(doc, base) - 44 * s, 16 * s, 46 * s, 5 * s, fill=TRUNK,
              stroke=OUTLINE, stroke_width=3),
         circle(x, up(doc, base) - 70 * s, 36 * s, fill=GREEN, stroke=OUTLINE, stroke_width=4),
         circle(x - 12 * s, up(doc, base) - 82 * s, 12 * s, fill=WHITE, opacity=0.3)])
@@ -254,7 +252,7 @@ def backdrop():
               "the bottom up to y 300, so every prop standing below that stands on it.")
     rng = random.Random(7)
     doc.add(rect(0, 0, 1024, 768, fill=SKY_LIGHT),
-            circle(250, up(doc, 690), 44, fill="#ffe27a", stroke=YELLOW, stroke_width=6))
+            circle(250, up(doc, 690), 44, fill=SUN, stroke=YELLOW, stroke_width=6))
     for cx, cy, s in [(470, 700, 0.8), (700, 650, 0.6), (860, 720, 0.7), (110, 620, 0.55)]:
         doc.add(bg_cloud(cx, up(doc, cy), s))
     hills = f"M0,{up(doc, 330)} "
