@@ -6,7 +6,7 @@ and the crane as a skeleton folder in assets/src/skeletons/crane_animation/.
 The level places every picture with its centre at a fixed design point (y up, 1024 x 768,
 before the world layer's shift of 130 to the left). The tables below are the pictures' pixel
 sizes and the points inside them that the level relies on, so the level's code and the content
-check (check_bridge.py) read the same numbers as the drawing code.
+check (checks/bridge.py) read the same numbers as the drawing code.
 
 Picture sizes, px (width, height), and where each is placed:
 
@@ -39,7 +39,7 @@ Points inside pictures, px from the bottom-left corner (y up):
 
 The crane skeleton (crane_animation): holder local (-390, -140), node scale 0.8; its root bone
 sits on the holder's bottom-left corner, so crane units are holder units / 0.8. See
-bridge_crane.py for its bones and the table of its 31 animations.
+crane.py for its bones and the table of its 31 animations.
 """
 
 

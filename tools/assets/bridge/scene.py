@@ -7,7 +7,7 @@ Everything is drawn in the level's design units, y up: the background in world c
 bottom-left corner. The deck is seen from a little above: its road surface rises DEPTH units
 from the near edge to the far edge and leans SLANT units to the right, so the far railing
 stands higher and further right than the near one (the two places the level gives them).
-The sizes and the points the level relies on are the tables of draw_bridge.py.
+The sizes and the points the level relies on are the tables of draw.py.
 """
 
 import random

@@ -3,7 +3,7 @@
     python3 tools/assets/draw.py building
 
 Sizes and the points inside them the level relies on (px, y up from the picture's bottom-left
-corner, the engine's local coordinates; the numbers live in building_layout.py):
+corner, the engine's local coordinates; the numbers live in layout.py):
 
   building_bg.png          1024 x 1148  at (512, 574), scale (scaleX, scaleY): world y 0 to 1148;
                                         road y 0-50, plot y 96, the crane's mast at x 940
@@ -44,7 +44,7 @@ around x 512 (building 1) or 515 (the others) whatever its floor point's x.
 The hung part: at rest its centre is 320.4 below the crane's centre; lowered it is where the
 trucks' load points put the load (within 2). Over the building it hangs 471.4 below (crane
 point minus world offset); the plans' points put each floor within -69 to +75 of that, so
-set floors settle into place (see building_layout.py).
+set floors settle into place (see layout.py).
 """
 
 from assets.building import floors as building_floors

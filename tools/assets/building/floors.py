@@ -6,7 +6,7 @@ yellow school with a clock and a bell, a red fire station with garage doors and 
 green shop with a striped awning and a roof garden, and a blue glass tower with an antenna.
 
 Floors are drawn in world units (y up, x from the building's axis) between the floor lines of
-building_layout.floor_lines, so they stack without gaps whatever the small x differences of the
+layout.floor_lines, so they stack without gaps whatever the small x differences of the
 floor points; each picture is PART_W x PART_H with the floor point at its centre. A floor is a
 silhouette (the shapes one outline goes round) and details on it; the ghost is the same
 silhouette 2 px smaller, so the floor always covers it.

@@ -2,7 +2,7 @@
 block, clamp) and the flatbed truck, front and back layers.
 
 Each picture is drawn in its own px, y up from the bottom-left corner, around the points the
-level places its children on (building_layout); the crane's mast is part of the background, so
+level places its children on (layout); the crane's mast is part of the background, so
 the jib seems to climb it when the crane rises and the world scrolls down.
 """
 

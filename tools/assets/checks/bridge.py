@@ -2,7 +2,7 @@
 
     python3 tools/assets/check.py bridge --out build/default/assets
 
-The level places every piece at fixed design points (the tables of draw_bridge.py), so the
+The level places every piece at fixed design points (the tables of bridge/draw.py), so the
 pictures must line up when drawn there: the road layers and the white line lie on the three
 deck segments, the railings and the truss tiers stand on the deck's edges, the pillars' tops
 hide under the deck, the crane's loads stand on the right bank's road. The crane must reach

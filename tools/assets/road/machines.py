@@ -1,10 +1,10 @@
 """The road level's four machines as skeleton sources: the dumper truck, the excavator, the road
-roller and the mixer truck. Each machine is drawn in its holder's units (see road_parts.py)
+roller and the mixer truck. Each machine is drawn in its holder's units (see core/machine_parts.py)
 around the wheel positions the level places on the holder, with big eyes on the cab, and
 animated through bones: the truck's bed fills in steps and tips up, the excavator digs and
 pours, the roller shivers, the mixer's drum turns.
 
-    python3 tools/assets/draw_road.py     # rewrites the skeleton folders from this code
+    python3 tools/assets/draw.py road     # rewrites the skeleton folders from this code
 """
 
 from assets.core.machine_parts import (Part, band, bob, cheek, eye, key_list, merge, mound,

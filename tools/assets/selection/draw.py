@@ -1,6 +1,6 @@
 """Writes the sources of the site selection's landscape and of the loading cut-scene:
-    assets/src/pictures/   BG_selection1 .. 3 (selection_scene.py), the moving pieces
-                           BG_selection4 .. 11 (selection_pieces.py), bg_landscape and
+    assets/src/pictures/   BG_selection1 .. 3 (scene.py), the moving pieces
+                           BG_selection4 .. 11 (pieces.py), bg_landscape and
                            loading_bg (loading_scene.py)
     assets/src/skeletons/loading_animation/   parts/*.svg (loading_parts.py) and skeleton.py
                            (loading_skeleton.py)

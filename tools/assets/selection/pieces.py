@@ -1,4 +1,4 @@
-"""The moving pieces of the site selection's landscape (see selection_scene.py for the layers).
+"""The moving pieces of the site selection's landscape (see scene.py for the layers).
 
   BG_selection11   a dump truck driving down the lower road
   BG_selection8    a cement mixer driving down the upper road

@@ -1,6 +1,6 @@
 """Writes the title screen's sources from their drawing code:
-    assets/src/pictures/   splash_bg, splash_bg1 (title_scene.py), title, play, play_1
-                           (title_art.py)
+    assets/src/pictures/   splash_bg, splash_bg1 (scene.py), title, play, play_1
+                           (art.py)
     assets/src/skeletons/builder_animation/   parts/*.svg (builder_parts.py) and skeleton.py
                            (builder_skeleton.py)
 The written files are the committed sources the asset build renders; run this after changing
