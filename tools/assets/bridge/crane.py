@@ -436,8 +436,8 @@ def bones():
 
 
 HEADER = ("# The bridge level's crane: a tower crane on a wheeled carrier; its trolley, cable\n"
-          "# and hook carry the pillars and deck segments. Written by tools/assets/draw_bridge.py\n"
-          "# (bridge_crane.py): edit the drawing code there and run it again. Bones and parts are\n"
+          "# and hook carry the pillars and deck segments. Written by tools/assets/draw.py bridge\n"
+          "# (bridge/crane.py): edit the drawing code there and run it again. Bones and parts are\n"
           "# in crane units (holder units / 0.8), y up from the holder's bottom-left corner.\n")
 
 

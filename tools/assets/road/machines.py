@@ -14,7 +14,7 @@ from assets.core.palette import (CONCRETE, CONCRETE_DARK, CREAM, CREAM_DARK, GLA
                                  SKY, SKY_DARK, STEEL, WHITE, YELLOW, YELLOW_DARK)
 from assets.core.svgkit import circle, ellipse, group, path, polygon, rect
 
-HEADER = ("# {title}\n# Written by tools/assets/draw_road.py (road_machines.py): edit the drawing\n"
+HEADER = ("# {title}\n# Written by tools/assets/draw.py road (road/machines.py): edit the drawing\n"
           "# code there and run it again. Bones and parts are in holder units, y up: the root bone\n"
           "# sits on the holder's bottom-left corner.\n")
 

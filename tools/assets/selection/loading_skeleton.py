@@ -199,7 +199,7 @@ def description():
 
 
 def source():
-    header = ("# The loading cut-scene's little builder, written by tools/assets/draw_selection.py"
-              "\n# from loading_skeleton.py (edit those and run it again). Skeleton units are "
-              "pixels, y up;\n# the builder stands 96 px above the origin.\n")
+    header = ("# The loading cut-scene's little builder, written by tools/assets/draw.py selection\n"
+              "# from selection/loading_skeleton.py (edit those and run it again). Skeleton units\n"
+              "# are pixels, y up; the builder stands 96 px above the origin.\n")
     return header + "SKELETON = " + pprint.pformat(description(), width=99, sort_dicts=False) + "\n"

@@ -1,7 +1,8 @@
 # The title screen's builder: a construction worker in a hard hat and a safety vest who
 # breathes and blinks ("builder_static", a 2.4 s loop) and waves while he greets the player
 # ("builder_speak", 2.1 s, ending on the idle pose). Skeleton units are pixels, y up, the
-# soles on the origin. Written by tools/assets/draw_title.py (builder_skeleton.py): edit there.
+# soles on the origin. Written by tools/assets/draw.py title (title/builder_skeleton.py): edit
+# there.
 SKELETON = {
     'bones': [
         {'name': 'root'},

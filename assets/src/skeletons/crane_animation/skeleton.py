@@ -1,6 +1,6 @@
 # The bridge level's crane: a tower crane on a wheeled carrier; its trolley, cable
-# and hook carry the pillars and deck segments. Written by tools/assets/draw_bridge.py
-# (bridge_crane.py): edit the drawing code there and run it again. Bones and parts are
+# and hook carry the pillars and deck segments. Written by tools/assets/draw.py bridge
+# (bridge/crane.py): edit the drawing code there and run it again. Bones and parts are
 # in crane units (holder units / 0.8), y up from the holder's bottom-left corner.
 SKELETON = {'bones': [{'name': 'root', 'x': 487.5, 'y': 175.0},
            {'name': 'body', 'parent': 'root'},

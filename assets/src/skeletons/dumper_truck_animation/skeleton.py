@@ -1,5 +1,5 @@
 # The dumper truck: faces left, its bed tips up at the back.
-# Written by tools/assets/draw_road.py (road_machines.py): edit the drawing
+# Written by tools/assets/draw.py road (road/machines.py): edit the drawing
 # code there and run it again. Bones and parts are in holder units, y up: the root bone
 # sits on the holder's bottom-left corner.
 SKELETON = {'bones': [{'name': 'root', 'x': 468, 'y': 254},

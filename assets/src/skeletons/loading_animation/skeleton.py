@@ -1,6 +1,6 @@
-# The loading cut-scene's little builder, written by tools/assets/draw_selection.py
-# from loading_skeleton.py (edit those and run it again). Skeleton units are pixels, y up;
-# the builder stands 96 px above the origin.
+# The loading cut-scene's little builder, written by tools/assets/draw.py selection
+# from selection/loading_skeleton.py (edit those and run it again). Skeleton units
+# are pixels, y up; the builder stands 96 px above the origin.
 SKELETON = {'bones': [{'name': 'root'},
            {'name': 'shadow', 'parent': 'root', 'y': 96},
            {'name': 'post', 'parent': 'root', 'x': 165.2, 'y': 96},
