@@ -17,7 +17,7 @@ import plistlib
 import shutil
 import subprocess
 
-from assets.checks.common import problem, problems
+from assets.checks.common import problem, report
 from assets.checks.png import alpha_at, png_info, png_rgba
 
 
@@ -265,7 +265,5 @@ def main():
             if os.path.isfile(os.path.join(root, name, "skeleton.py")):
                 check_skeleton(args.out, name + ".json", name + ".atlas", [])
     check_placements(args.out)
-    for line in problems:
-        print(line)
-    print(f"check outputs: {len(entries)} manifest entries, {len(problems)} problems")
-    return 1 if problems else 0
+    print(f"check outputs: {len(entries)} manifest entries")
+    return report("check outputs")

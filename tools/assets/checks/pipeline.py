@@ -18,6 +18,7 @@ from contextlib import redirect_stdout
 from assets import build_assets
 from assets import sounds
 from assets import synth
+from assets.checks import common
 from assets.checks import outputs as check_outputs
 from assets.checks.png import png_info
 from assets.core import skeletons
@@ -127,7 +128,7 @@ class TinyTree(unittest.TestCase):
     @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
     def test_output_check_passes_a_good_tree_and_names_what_is_missing(self):
         self.build()
-        check_outputs.problems.clear()
+        common.problems.clear()
         for kind, name in check_outputs.read_manifest(os.path.join(self.src, "manifest.txt")):
             if kind == "picture":
                 check_outputs.check_picture(self.src, self.out, name)
@@ -135,14 +136,14 @@ class TinyTree(unittest.TestCase):
                 check_outputs.check_particles(self.out, name)
             elif kind == "skeleton":
                 check_outputs.check_skeleton(self.out, name[0], name[1], name[2:])
-        self.assertEqual(check_outputs.problems, [])
+        self.assertEqual(common.problems, [])
         os.remove(os.path.join(self.out, "dot.png"))
         check_outputs.check_picture(self.src, self.out, "dot.png")
         check_outputs.check_particles(self.out, "burst.plist")  # its texture is gone too
         check_outputs.check_skeleton(self.out, "hand.json", "hand.atlas", ["wave", "jump"])
-        self.assertEqual(len(check_outputs.problems), 3, check_outputs.problems)
-        self.assertIn("jump", check_outputs.problems[-1])
-        check_outputs.problems.clear()
+        self.assertEqual(len(common.problems), 3, common.problems)
+        self.assertIn("jump", common.problems[-1])
+        common.problems.clear()
 
 
 class Skeletons(unittest.TestCase):
