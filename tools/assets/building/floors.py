@@ -21,8 +21,7 @@ from assets.core.svgkit import Doc, circle, group, outlined, path, rect, strip_f
 
 EDGE = 5                 # the floors' outline
 OVERLAP = 2              # a floor reaches this far under the one above it, so no seam shows
-LIT = SUN          # a lit window
-WOOD = TRUNK
+LIT = SUN                # a lit window
 
 
 class Floor:
@@ -69,7 +68,7 @@ def shutters(cx, cy, w, h, fill):
 
 
 def flower_box(cx, y, w):
-    items = [rect(cx - w / 2, y - 12, w, 14, 5, fill=WOOD, stroke=OUTLINE, stroke_width=3)]
+    items = [rect(cx - w / 2, y - 12, w, 14, 5, fill=TRUNK, stroke=OUTLINE, stroke_width=3)]
     for k in range(4):
         x = cx - w / 2 + 9 + k * (w - 18) / 3
         items.append(circle(x, y + 6, 7, fill=(RED, "#ff9fd0", YELLOW, RED)[k], stroke=OUTLINE,

@@ -14,7 +14,6 @@ from assets.core.palette import (CREAM, GLASS, GREY, GREY_DARK, HOLE, ORANGE, OR
 from assets.core.svgkit import Doc, circle, group, path, rect
 
 MAST_X = 940          # design x of the crane's mast (drawn in the background)
-WELL = HOLE
 
 
 def y_up(doc, items):
@@ -184,7 +183,7 @@ def truck_front():
     for wx, wy in SUPPLY_WHEELS:
         cy, r = wy + 2, 54
         dx = (r * r - (20 - cy) ** 2) ** 0.5
-        items.append(path(f"M{wx - dx:.1f},20 A{r},{r} 0 1 0 {wx + dx:.1f},20 Z", fill=WELL,
+        items.append(path(f"M{wx - dx:.1f},20 A{r},{r} 0 1 0 {wx + dx:.1f},20 Z", fill=HOLE,
                           stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"))
     items += [rect(x1 - 22, 62, 18, 26, 7, fill=RED, stroke=OUTLINE, stroke_width=3.5),
               rect(x1 - 22, 92, 18, 16, 6, fill=ORANGE, stroke=OUTLINE, stroke_width=3.5),

@@ -25,7 +25,6 @@ HILLS_DARK = "#6cc25c"
 DIRT = "#efc27c"
 DIRT_DARK = "#d9a04f"
 SAND_PILE = "#f5d08a"
-BRICK = RED
 WOOD = "#c98b52"
 WOOD_DARK = "#a56a36"
 
@@ -97,7 +96,7 @@ def crane(base_x, ground):
 def house(x0, ground):
     """A house going up: two brick floors with windows, scaffolding, a roof frame on top."""
     w, floor = 150, 78
-    items = [rect(x0, ground - 2 * floor, w, 2 * floor, 6, fill=BRICK, stroke=OUTLINE,
+    items = [rect(x0, ground - 2 * floor, w, 2 * floor, 6, fill=RED, stroke=OUTLINE,
                   stroke_width=4)]
     rows = " ".join(f"M{x0 + 4},{ground - k * 13} H{x0 + w - 4}" for k in range(1, 12))
     items.append(path(rows, stroke=RED_DARK, stroke_width=2.5))
@@ -185,7 +184,7 @@ def bricks(x0, base):
         for k in range(count):
             x = x0 + row * 17 + k * 34
             y = base - (row + 1) * 17
-            items.append(rect(x, y, 32, 15, 3, fill=BRICK if (row + k) % 2 else RED_DARK,
+            items.append(rect(x, y, 32, 15, 3, fill=RED if (row + k) % 2 else RED_DARK,
                               stroke=OUTLINE, stroke_width=3))
     return [rect(x0 - 6, base - 4, 112, 10, 3, fill=WOOD, stroke=OUTLINE, stroke_width=3)] + items
 
