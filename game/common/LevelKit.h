@@ -9,7 +9,9 @@
 //    every other one 254;
 //  - the hint hand that points at it, parked far off screen when a tap is accepted;
 //  - machines as transparent holder pictures carrying a skeleton, wheels and emitters, and the
-//    wheels' per-frame turn of 5 degrees;
+//    wheels' per-frame turn of 5 degrees; the machines more than one level drives (the dumper
+//    truck, the concrete mixer, the road roller) are put together here, the same everywhere;
+//  - the bars that grow sideways as a layer of road or concrete is laid;
 //  - looping machine sounds kept by id.
 #pragma once
 
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,7 @@
 namespace tc {
 class Node;
 class ParticleSystem;
+class ProgressTimer;
 class SkeletonAnimation;
 class Sprite;
 }  // namespace tc
@@ -158,6 +162,31 @@ public:
 private:
     std::vector<std::pair<std::string, std::vector<tc::Sprite*>>> owners_;
 };
+
+// ---- the shared machines ----
+// Each adds a machine's parts to its holder, in the order they are drawn; the level makes the
+// holder (where it stands, its scale and depth) and keeps the parts.
+
+// The dumper truck: its dust emitter, its skeleton looping `idle`, its three wheels.
+std::tuple<tc::ParticleSystem*, tc::SkeletonAnimation*, std::vector<tc::Sprite*>> addDumperTruck(
+    tc::Sprite* holder, const char* idle);
+// The concrete mixer: its skeleton, its three wheels and the emitter of its pour, mirrored
+// because the pour points backwards.
+std::tuple<tc::SkeletonAnimation*, std::vector<tc::Sprite*>, tc::ParticleSystem*> addMixer(
+    tc::Sprite* holder);
+// The road roller: its front wheel, its skeleton, its back wheel.
+std::tuple<tc::Sprite*, tc::SkeletonAnimation*, tc::Sprite*> addRoller(tc::Sprite* holder);
+
+// ---- bars ----
+
+// A layer laid sideways: a picture shown from one side as the bar's percentage grows.
+struct BarSpot {
+    const char* picture;
+    float x, y;  // design units
+    bool fromRight;
+};
+// The bar at 0 percent at its design point; the level scales and adds it.
+tc::ProgressTimer* sidewaysBar(const BarSpot& spot);
 
 // ---- sounds ----
 
