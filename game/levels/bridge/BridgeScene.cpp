@@ -53,12 +53,12 @@ Scene* bridge::createScene() {
 }
 
 Vec2 bridge::rightAnchored(float x, float y) const {
-    return {x * minscale + rightShift, y * scaleY};
+    return anchored(rightShift, x, y);
 }
 
 void bridge::init() {
     ShowAd(false, false);
-    rightShift = (scaleX - minscale) * kRightAnchorX;
+    rightShift = anchorShift(kRightAnchorX);
     installPanel(false);
 
     worldLayer = Layer::create();

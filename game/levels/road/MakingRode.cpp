@@ -50,11 +50,11 @@ MakingRode* MakingRode::create() {
 }
 
 Vec2 MakingRode::rightAnchored(float x, float y) const {
-    return {x * minscale + rightShift, y * scaleY};
+    return anchored(rightShift, x, y);
 }
 
 Vec2 MakingRode::midAnchored(float x, float y) const {
-    return {x * minscale + midShift, y * scaleY};
+    return anchored(midShift, x, y);
 }
 
 Vec2 MakingRode::besideHolder(const Sprite* holder, Vec2 holderAt, Vec2 hint) const {
@@ -65,8 +65,8 @@ Vec2 MakingRode::besideHolder(const Sprite* holder, Vec2 holderAt, Vec2 hint) co
 
 void MakingRode::init() {
     ShowAd(false, false);
-    rightShift = (scaleX - minscale) * kRightAnchorX;
-    midShift = (scaleX - minscale) * kMidAnchorX;
+    rightShift = anchorShift(kRightAnchorX);
+    midShift = anchorShift(kMidAnchorX);
 
     installPanel(false);
 
