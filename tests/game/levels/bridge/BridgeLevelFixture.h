@@ -117,27 +117,20 @@ constexpr size_t kTruckTap = 5, kMixerTap = 6, kRollerTap = 7, kPainterTap = 8, 
 
 class BridgeLevel : public GameTest {
 protected:
-    static constexpr double kStep = tc::Director::kStepSeconds;
     static constexpr double kIntroSeconds = 3;
 
     explicit BridgeLevel(tc::Size view = {1024, 768}) : GameTest(view) {
         addBridgeTestContent(contentDir_);
     }
     void SetUp() override {
-        computeScaleFactors(view_.width, view_.height);
-        indexScene = 1;
-        driver().runScene(bridge::createScene());
-        auto* level = dynamic_cast<bridge*>(director().getRunningScene()->getChildren().front());
+        auto* level = openLevel<bridge>();
         ASSERT_NE(level, nullptr);
         at_ = {level};
         ASSERT_TRUE(at_.crane()->isLoaded()) << at_.crane()->loadError();
         ASSERT_TRUE(at_.truck()->isLoaded()) << at_.truck()->loadError();
-        start_ = now();
     }
 
     const bridgeTestAccess& at() const { return at_; }
-    double now() { return driver().gameTime(); }
-    double sinceStart() { return now() - start_; }
     // A design point of the world layer, in world pixels (plain mapping).
     tc::Vec2 plain(float x, float y) { return {x * scaleX, y * scaleY}; }
     // Positions after moves: the same within float rounding.
@@ -155,7 +148,6 @@ protected:
     }
     bool handShown() { return kit::handShowing(at_.hand()); }
     bool gateOpen() { return at_.l->touchListener->isEnabled(); }
-    bool offerShown() { return Setting && Setting->offerShown; }
     // Steps until a hint shows (or the offer is up); false after `limit` seconds.
     bool untilHint(double limit = 60) {
         for (double end = now() + limit; now() < end;) {
@@ -196,12 +188,6 @@ protected:
         for (const std::string& f : allEffects()) n += f == file;
         return n;
     }
-    // Sounds still looping.
-    int loopingSounds() {
-        int n = 0;
-        for (const auto& [id, effect] : driver().audio().liveEffects()) n += effect.loop;
-        return n;
-    }
     // Things marked tappable: the four machines and the painter.
     int tappableThings() {
         int n = 0;
@@ -213,7 +199,6 @@ protected:
     }
 
     bridgeTestAccess at_{nullptr};
-    double start_ = 0;
 };
 
 }  // namespace game::test

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,29 +73,19 @@ constexpr size_t kBeforeConcrete = 9, kBeforeBucket = 18, kBeforePaint = 20;
 
 class RoadLevel : public GameTest {
 protected:
-    static constexpr double kStep = tc::Director::kStepSeconds;
     // The intro: 1.2 s, then the 9 s camera chain.
     static constexpr double kIntroSeconds = 1.2 + 9;
 
     explicit RoadLevel(tc::Size view = {1024, 768}) : GameTest(view) {
-        namespace fs = std::filesystem;
-        for (const auto& e : fs::directory_iterator(TINYCREW_ROAD_DATA))
-            fs::copy_file(e.path(), fs::path(contentDir_) / e.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        copyTestData(TINYCREW_ROAD_DATA, contentDir_);
     }
     void SetUp() override {
-        computeScaleFactors(view_.width, view_.height);
-        indexScene = 1;
-        driver().runScene(MakingRode::createScene());
-        level_ = dynamic_cast<MakingRode*>(director().getRunningScene()->getChildren().front());
+        level_ = openLevel<MakingRode>();
         ASSERT_NE(level_, nullptr);
         ASSERT_TRUE(level()->truck->isLoaded()) << level()->truck->loadError();
-        start_ = now();
     }
 
     MakingRodeTestAccess level() { return {level_}; }
-    double now() { return driver().gameTime(); }
-    double sinceStart() { return now() - start_; }
     // A point of the world layer on the screen.
     tc::Vec2 onScreen(tc::Vec2 world) { return level()->worldLayer->convertToWorldSpace(world); }
     bool handShown() {
@@ -109,7 +98,7 @@ protected:
     // Steps until a hint shows (or the offer is up); false after `limit` seconds.
     bool untilHint(double limit = 60) {
         for (double end = now() + limit; now() < end;) {
-            if (handShown() || bucketReady() || (Setting && Setting->offerShown)) return true;
+            if (handShown() || bucketReady() || offerShown()) return true;
             driver().step();
         }
         return false;
@@ -139,12 +128,6 @@ protected:
             ASSERT_TRUE(untilHint()) << kScript[i].name;
         }
     }
-    // Machine sounds still looping.
-    int loopingSounds() {
-        int n = 0;
-        for (const auto& [id, effect] : driver().audio().liveEffects()) n += effect.loop;
-        return n;
-    }
     // Skeletons marked tappable.
     int tappableMachines() {
         int n = 0;
@@ -155,7 +138,6 @@ protected:
     }
 
     MakingRode* level_ = nullptr;
-    double start_ = 0;
 };
 
 }  // namespace game::test
