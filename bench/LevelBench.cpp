@@ -23,8 +23,16 @@ void runLevel(tc::HeadlessDriver& driver, tc::Scene* (*createScene)()) {
     driver.runScene(createScene());
 }
 
-void timeStepsUnderOffer(tc::HeadlessDriver& driver, std::vector<double>& us) {
+Play playToOffer(tc::HeadlessDriver& driver,
+                 const std::function<bool(std::vector<double>& us)>& answer) {
+    auto offerShown = [] { return Setting && Setting->offerShown; };
+    std::vector<double> us;
+    for (int guard = 0; guard < 60 * 600 && !offerShown(); ++guard)
+        if (!answer(us)) timeStep(us, [&] { driver.director().step(); });
+    if (!offerShown()) return {};
+    size_t offerStep = us.size() - 1;
     for (int i = 0; i < kStepsUnderOffer; ++i) timeStep(us, [&] { driver.director().step(); });
+    return {us, offerStep};
 }
 
 Play leastOver(int runs, const std::function<Play()>& play) {
@@ -62,6 +70,15 @@ void printFigures(const char* level, const Figures& f) {
         "update per step: mean %.2f us, p99.9 %.2f us, heaviest %.2f us (step %zu, %.2f s)\n",
         f.mean, f.p999, f.heaviest, f.heaviestStep, static_cast<double>(f.heaviestStep) / 60.0);
     std::printf("the step that builds the mini-game offer: %.2f us\n", f.offer);
+}
+
+int report(const char* level, const Play& best) {
+    if (best.us.empty()) {
+        std::fprintf(stderr, "bench_%s: the play-through did not reach the offer\n", level);
+        return 1;
+    }
+    printFigures(level, figuresOf(best));
+    return 0;
 }
 
 }  // namespace bench

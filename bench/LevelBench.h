@@ -38,15 +38,18 @@ void timeStep(std::vector<double>& us, Fn&& fn) {
     us.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
 }
-// Times kStepsUnderOffer plain engine steps.
-void timeStepsUnderOffer(tc::HeadlessDriver& driver, std::vector<double>& us);
-
 // One play's step times and which of them built the offer. No times: the play did not reach
 // the offer.
 struct Play {
     std::vector<double> us;
     std::size_t offerStep = 0;
 };
+// Plays the level to the mini-game offer, ten minutes of steps at the most: at each step
+// `answer` may answer a hint as a child does, timing its touches with timeStep, and says
+// whether it did; if not, one engine step is timed. Then kStepsUnderOffer steps under the
+// offer are timed.
+Play playToOffer(tc::HeadlessDriver& driver,
+                 const std::function<bool(std::vector<double>& us)>& answer);
 // Plays `runs` times and keeps each step's least time; the first play gives the steps and the
 // offer's step. A first play with no times ends the runs and is returned as it is.
 Play leastOver(int runs, const std::function<Play()>& play);
@@ -59,5 +62,8 @@ struct Figures {
 Figures figuresOf(Play play);
 // "<level> level at WxH, N runs, S steps", the update figures and the offer's step.
 void printFigures(const char* level, const Figures& f);
+// Prints the figures of a level's best play, or says that the play did not reach the offer;
+// returns the exit code.
+int report(const char* level, const Play& best);
 
 }  // namespace bench

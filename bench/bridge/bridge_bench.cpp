@@ -6,7 +6,6 @@
 // builds the mini-game offer (pictures and the sparkle loaded) is reported apart from the
 // level's own.
 //   build/<preset>/bench/bridge/bench_bridge [content folder]
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "game/app/Globals.h"
 #include "game/common/LevelKit.h"
 #include "game/levels/bridge/bridge.h"
-#include "game/panel/SettingPanel.h"
 #include "platform/headless/HeadlessDriver.h"
 
 // What the play-through reads of the level: where the hint is and what the angle piece does.
@@ -46,8 +44,7 @@ bench::Play playOnce(const std::string& content) {
     bench::runLevel(driver, &bridge::createScene);
     bridgeTestAccess level{
         dynamic_cast<bridge*>(driver.director().getRunningScene()->getChildren().front())};
-    std::vector<double> us;
-    for (int guard = 0; guard < 60 * 600 && !(Setting && Setting->offerShown); ++guard) {
+    return bench::playToOffer(driver, [&](std::vector<double>& us) {
         if (level.hintShown() && level.pieceWaits()) {
             tc::Vec2 from = level.piece(), to = level.target();
             timeStep(us, [&] { driver.touchDown(from); });
@@ -58,13 +55,10 @@ bench::Play playOnce(const std::string& content) {
             tc::Vec2 at = level.hint();
             timeStep(us, [&] { driver.tap(at); });
         } else {
-            timeStep(us, [&] { driver.director().step(); });
+            return false;
         }
-    }
-    if (!(Setting && Setting->offerShown)) return {};
-    size_t offerStep = us.size() - 1;
-    bench::timeStepsUnderOffer(driver, us);
-    return {us, offerStep};
+        return true;
+    });
 }
 
 }  // namespace
@@ -72,10 +66,5 @@ bench::Play playOnce(const std::string& content) {
 int main(int argc, char** argv) {
     std::string content = argc > 1 ? argv[1] : TINYCREW_CONTENT_DIR;
     bench::Play best = bench::leastOver(bench::kRuns, [&] { return playOnce(content); });
-    if (best.us.empty()) {
-        std::fprintf(stderr, "bench_bridge: the play-through did not reach the offer\n");
-        return 1;
-    }
-    bench::printFigures("bridge", bench::figuresOf(best));
-    return 0;
+    return bench::report("bridge", best);
 }

@@ -14,9 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/Globals.h"
 #include "game/levels/building/buildingMakeing.h"
-#include "game/panel/SettingPanel.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace {
@@ -49,18 +47,12 @@ bench::Play playOnce(const std::string& content, int number) {
     tc::Node* level = driver.director().getRunningScene();
     tc::Sprite* hook = showing(level, "hook_front.png");
     tc::Sprite* hand = showing(level, "Indication_Hand_Anim_1.png");
-    std::vector<double> us;
-    for (int guard = 0; guard < 60 * 600 && !(Setting && Setting->offerShown); ++guard) {
-        if (hand->isVisible()) {
-            tc::Vec2 at = hook->getParent()->convertToWorldSpace(hook->getPosition());
-            timeStep(us, [&] { driver.tap(at); });
-        } else {
-            timeStep(us, [&] { driver.director().step(); });
-        }
-    }
-    size_t offerStep = us.size() - 1;
-    bench::timeStepsUnderOffer(driver, us);
-    return {us, offerStep};
+    return bench::playToOffer(driver, [&](std::vector<double>& us) {
+        if (!hand->isVisible()) return false;
+        tc::Vec2 at = hook->getParent()->convertToWorldSpace(hook->getPosition());
+        timeStep(us, [&] { driver.tap(at); });
+        return true;
+    });
 }
 
 }  // namespace
@@ -72,8 +64,9 @@ int main(int argc, char** argv) {
     double heaviest = 0, offer = 0;
     int heaviestBuilding = 0;
     for (int number = 1; number <= 5; ++number) {
-        bench::Figures f =
-            bench::figuresOf(bench::leastOver(kRuns, [&] { return playOnce(content, number); }));
+        bench::Play best = bench::leastOver(kRuns, [&] { return playOnce(content, number); });
+        if (best.us.empty()) return bench::report("building", best);
+        bench::Figures f = bench::figuresOf(best);
         std::printf(
             "building %d: %zu steps, mean %.2f, p99.9 %.2f, heaviest %.2f (step %zu, %.2f s); "
             "the step that builds the offer %.2f\n",

@@ -11,9 +11,7 @@
 #include "bench/LevelBench.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/Globals.h"
 #include "game/levels/road/MakingRode.h"
-#include "game/panel/SettingPanel.h"
 #include "platform/headless/HeadlessDriver.h"
 
 // The benchmark follows the hints the way the tests do: it reads the level's members.
@@ -30,9 +28,8 @@ bench::Play playOnce(const std::string& content) {
     bench::runLevel(driver, &MakingRode::createScene);
     MakingRodeState* level = MakingRodeTestAccess::state(
         dynamic_cast<MakingRode*>(driver.director().getRunningScene()->getChildren().front()));
-    std::vector<double> us;
     auto onScreen = [&](tc::Vec2 w) { return level->worldLayer->convertToWorldSpace(w); };
-    for (int guard = 0; guard < 60 * 600 && !(Setting && Setting->offerShown); ++guard) {
+    return bench::playToOffer(driver, [&](std::vector<double>& us) {
         bool hint = level->tapHand->isVisible() &&
                     level->tapHand->getPositionX() != MakingRode::kParkedHand;
         if (hint) {
@@ -45,12 +42,10 @@ bench::Play playOnce(const std::string& content) {
             for (int i = 1; i <= 20 && level->dragging; ++i)
                 timeStep(us, [&] { driver.touchMove(from + (to - from) * (i / 20.0f)); });
         } else {
-            timeStep(us, [&] { driver.director().step(); });
+            return false;
         }
-    }
-    size_t offerStep = us.size() - 1;
-    bench::timeStepsUnderOffer(driver, us);
-    return {us, offerStep};
+        return true;
+    });
 }
 
 }  // namespace
@@ -58,6 +53,5 @@ bench::Play playOnce(const std::string& content) {
 int main(int argc, char** argv) {
     std::string content = argc > 1 ? argv[1] : TINYCREW_CONTENT_DIR;
     bench::Play best = bench::leastOver(bench::kRuns, [&] { return playOnce(content); });
-    bench::printFigures("road", bench::figuresOf(best));
-    return 0;
+    return bench::report("road", best);
 }
