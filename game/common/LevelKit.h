@@ -13,6 +13,9 @@
 //    truck, the concrete mixer, the road roller) are put together here, the same everywhere;
 //  - the bars that grow sideways as a layer of road or concrete is laid;
 //  - looping machine sounds kept by id.
+//
+// With GameScreen.h (which brings the layer, the scene and the picture) it declares every engine
+// type a level's members are made of, so a level's header needs no declarations of its own.
 #pragma once
 
 #include <cstddef>
