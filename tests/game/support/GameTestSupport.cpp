@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
 #include "game/common/ParentalGate.h"
@@ -150,6 +151,29 @@ std::vector<std::string> GameTest::allEffects() const {
     for (const auto& c : driver_->audioLog())
         if (c.op == "playEffect") out.push_back(c.file);
     return out;
+}
+
+void GameTest::tapNode(tc::Node* n) {
+    driver().tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+}
+
+tc::Node* GameTest::showing(const std::string& picture) {
+    std::vector<tc::Node*> todo = {director().getRunningScene()};
+    while (!todo.empty()) {
+        tc::Node* n = todo.back();
+        todo.pop_back();
+        auto* s = dynamic_cast<tc::Sprite*>(n);
+        if (s && s->getFileName() == picture) return n;
+        for (tc::Node* c : n->getChildren()) todo.push_back(c);
+    }
+    return nullptr;
+}
+
+void GameTest::tapUntilOffer(tc::Node* n, double seconds, int atMost) {
+    for (int i = 0; i < atMost && !offerShown(); ++i) {
+        driver().advance(seconds);
+        tapNode(n);
+    }
 }
 
 int GameTest::loopingSounds() {

@@ -52,6 +52,13 @@ protected:
     std::vector<std::string> allEffects() const;
     // className() of the running scene's first child (the screen layer).
     std::string screenName();
+    // Taps where a node stands.
+    void tapNode(tc::Node* n);
+    // The first node of the running scene showing `picture`, visible or not; null when none.
+    tc::Node* showing(const std::string& picture);
+    // Taps a node every `seconds`, as a child who keeps tapping, until the offer shows (or
+    // `atMost` taps).
+    void tapUntilOffer(tc::Node* n, double seconds, int atMost);
 
     // ---- levels ----
     static constexpr double kStep = tc::Director::kStepSeconds;
