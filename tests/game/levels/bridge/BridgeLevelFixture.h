@@ -23,6 +23,7 @@
 #include "game/panel/SettingPanel.h"
 #include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
+#include "support/LevelScript.h"
 
 // What the tests read of the level (and may move, to set up a case).
 struct bridgeTestAccess {
@@ -77,17 +78,6 @@ struct bridgeTestAccess {
 };
 
 namespace game::test {
-
-// How the player answers a stage's hint.
-enum class Answer { Tap, Drag };
-
-struct ScriptStage {
-    const char* name;
-    Answer answer;
-    // From the answer to the next hint (or the offer): the moves and waits of the stage and
-    // the swing lengths of the test crane.
-    double seconds;
-};
 
 // The test crane's swings (tests/data/bridge): from a tap to the set step, the first two
 // animations of each swing.

@@ -17,6 +17,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/road/MakingRode.h"
 #include "support/GameTestSupport.h"
+#include "support/LevelScript.h"
 
 // The tests' view of the level: its members and play state (a private base of the level), and
 // the level itself for its own operations.
@@ -26,17 +27,6 @@ struct MakingRodeTestAccess {
 };
 
 namespace game::test {
-
-// How the player answers a stage's hint.
-enum class Answer { Tap, Drag };
-
-struct ScriptStage {
-    const char* name;
-    Answer answer;
-    // From the answer to the next hint (or the offer): the sum of the moves and waits and
-    // the skeleton lengths of the test data.
-    double seconds;
-};
 
 // Test skeletons (lengths that are whole numbers of steps, exact in binary): a sand scoop
 // takes 1.25 + 2 + 1.0 + 1 + 0.5 + 0.8 s, a concrete scoop 1.5 + 2 + 0.75 + 1 + 0.75 + 0.8 s.
