@@ -18,9 +18,8 @@ constexpr double kRetrySeconds = 1.0;
 constexpr int kDragSteps = 30;
 
 float distanceTo(const Rect& box, Vec2 p) {
-    float dx = std::max({box.minX() - p.x, 0.0f, p.x - box.maxX()});
-    float dy = std::max({box.minY() - p.y, 0.0f, p.y - box.maxY()});
-    return std::max(dx, dy);
+    Vec2 gap = gapTo(box, p);
+    return std::max(gap.x, gap.y);
 }
 
 // The angle piece the hand points at: the solid angle picture nearest to the hand, when the hand

@@ -195,9 +195,8 @@ Vec2 Autoplayer::answerTo(Vec2 hand) {
         if (t.figure && t.box.size.width > 0) figures.push_back(&t);
     if (attempt == 0 || figures.empty()) return hand;
     auto distance = [hand](const Thing* t) {
-        float dx = std::max({t->box.minX() - hand.x, 0.0f, hand.x - t->box.maxX()});
-        float dy = std::max({t->box.minY() - hand.y, 0.0f, hand.y - t->box.maxY()});
-        return dx * dx + dy * dy;
+        Vec2 gap = gapTo(t->box, hand);
+        return gap.x * gap.x + gap.y * gap.y;
     };
     std::stable_sort(figures.begin(), figures.end(),
                      [&](const Thing* a, const Thing* b) { return distance(a) < distance(b); });
