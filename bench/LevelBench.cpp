@@ -23,6 +23,13 @@ void runLevel(tc::HeadlessDriver& driver, tc::Scene* (*createScene)()) {
     driver.runScene(createScene());
 }
 
+void timeDrag(tc::HeadlessDriver& driver, std::vector<double>& us, tc::Vec2 from, tc::Vec2 to,
+              const std::function<bool()>& held) {
+    timeStep(us, [&] { driver.touchDown(from); });
+    for (int i = 1; i <= 20 && held(); ++i)
+        timeStep(us, [&] { driver.touchMove(from + (to - from) * (i / 20.0f)); });
+}
+
 Play playToOffer(tc::HeadlessDriver& driver,
                  const std::function<bool(std::vector<double>& us)>& answer) {
     auto offerShown = [] { return Setting && Setting->offerShown; };

@@ -38,6 +38,11 @@ void timeStep(std::vector<double>& us, Fn&& fn) {
     us.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
 }
+// Times a drag as the tests make it: the finger down at `from`, then 20 moves on the way to
+// `to` while `held` holds (once the level has taken the thing the moves stop); stays down.
+void timeDrag(tc::HeadlessDriver& driver, std::vector<double>& us, tc::Vec2 from, tc::Vec2 to,
+              const std::function<bool()>& held);
+
 // One play's step times and which of them built the offer. No times: the play did not reach
 // the offer.
 struct Play {

@@ -47,9 +47,7 @@ bench::Play playOnce(const std::string& content) {
     return bench::playToOffer(driver, [&](std::vector<double>& us) {
         if (level.hintShown() && level.pieceWaits()) {
             tc::Vec2 from = level.piece(), to = level.target();
-            timeStep(us, [&] { driver.touchDown(from); });
-            for (int i = 1; i <= 20 && level.dragging(); ++i)
-                timeStep(us, [&] { driver.touchMove(from + (to - from) * (i / 20.0f)); });
+            bench::timeDrag(driver, us, from, to, [&] { return level.dragging(); });
             timeStep(us, [&] { driver.touchUp(to); });
         } else if (level.hintShown()) {
             tc::Vec2 at = level.hint();

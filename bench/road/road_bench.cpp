@@ -38,9 +38,7 @@ bench::Play playOnce(const std::string& content) {
         } else if (level->bucketArmed && !level->dragging && level->dragHand->isVisible()) {
             tc::Vec2 from = onScreen(level->asphaltBucket->getPosition());
             tc::Vec2 to = driver.design(400, 720);
-            timeStep(us, [&] { driver.touchDown(from); });
-            for (int i = 1; i <= 20 && level->dragging; ++i)
-                timeStep(us, [&] { driver.touchMove(from + (to - from) * (i / 20.0f)); });
+            bench::timeDrag(driver, us, from, to, [&] { return level->dragging; });
         } else {
             return false;
         }
