@@ -95,6 +95,12 @@ Sprite* picture(const char* file, Vec2 position) {
     return s;
 }
 
+Sprite* stretchedPicture(const char* file, Vec2 position) {
+    Sprite* s = picture(file, position);
+    s->setScale(scaleX, scaleY);
+    return s;
+}
+
 Sprite* holder(Vec2 position) {
     Sprite* s = picture("BT_camera.png", position);
     s->setOpacity(0);

@@ -124,6 +124,9 @@ bool handShowing(const tc::Sprite* hand);
 
 // A picture centred at `position`.
 tc::Sprite* picture(const char* file, tc::Vec2 position);
+// A picture centred at `position`, drawn at the screen's scale on each axis (scaleX, scaleY), as
+// the backgrounds and the world's fixed parts are.
+tc::Sprite* stretchedPicture(const char* file, tc::Vec2 position);
 // A fully transparent holder picture ("BT_camera.png") that carries a machine's skeleton,
 // wheels and emitters; its size is the frame of their local positions.
 tc::Sprite* holder(tc::Vec2 position);

@@ -64,8 +64,7 @@ void bridge::init() {
     worldLayer = Layer::create();
     addChild(worldLayer, 0);
     worldLayer->setPosition(kWorldShift * scaleX, 0);
-    background = picture("bridge_bg.png", design(512, 384));
-    background->setScale(scaleX, scaleY);
+    background = stretchedPicture("bridge_bg.png", design(512, 384));
     worldLayer->addChild(background, 0);
     tapHand = kit::tapHand(minscale);
     worldLayer->addChild(tapHand, 10);
@@ -77,8 +76,7 @@ void bridge::init() {
 void bridge::addSprites() {
     // A picture of the world, drawn at the screen's scale on each axis.
     auto stretched = [this](const char* file, Vec2 position, int z) {
-        Sprite* s = picture(file, position);
-        s->setScale(scaleX, scaleY);
+        Sprite* s = stretchedPicture(file, position);
         worldLayer->addChild(s, z);
         return s;
     };
@@ -140,8 +138,7 @@ void bridge::addMixerAndRoller() {
 
 void bridge::addBridgeParts() {
     auto hiddenPart = [this](const char* file, Vec2 position) {
-        Sprite* s = picture(file, position);
-        s->setScale(scaleX, scaleY);
+        Sprite* s = stretchedPicture(file, position);
         s->setVisible(false);
         worldLayer->addChild(s, 0);
         return s;

@@ -72,11 +72,9 @@ void MakingRode::init() {
 
     worldLayer = Layer::create();
     addChild(worldLayer, 0);
-    roadBackground1 = picture("road_1.png", design(512, 384));
-    roadBackground1->setScale(scaleX, scaleY);
+    roadBackground1 = stretchedPicture("road_1.png", design(512, 384));
     worldLayer->addChild(roadBackground1, 0);
-    roadBackground2 = picture("road_2.png", design(2048, 384));
-    roadBackground2->setScale(scaleX, scaleY);
+    roadBackground2 = stretchedPicture("road_2.png", design(2048, 384));
     worldLayer->addChild(roadBackground2, 0);
 
     dragHand = Sprite::create("Indication_Hand.png");
@@ -151,8 +149,7 @@ void MakingRode::addRoadLayers() {
     roadDent2 = worldPicture("road_dent2.png", design(1731, 465), 0);
 
     auto sandPile = [this](float x) {
-        Sprite* s = picture("road_sand_road.png", rightAnchored(x, 492));
-        s->setScale(scaleX, scaleY);
+        Sprite* s = stretchedPicture("road_sand_road.png", rightAnchored(x, 492));
         s->setOpacity(0);
         worldLayer->addChild(s, 3);
         return s;
