@@ -10,6 +10,10 @@
 
 namespace bench {
 
+std::string contentFolder(int argc, char** argv) {
+    return argc > 1 ? argv[1] : TINYCREW_CONTENT_DIR;
+}
+
 tc::HeadlessDriver::Options levelOptions(const std::string& content) {
     tc::HeadlessDriver::Options o;
     o.view = kView;
@@ -86,6 +90,12 @@ int report(const char* level, const Play& best) {
     }
     printFigures(level, figuresOf(best));
     return 0;
+}
+
+int levelMain(const char* level, int argc, char** argv,
+              const std::function<Play(const std::string& content)>& play) {
+    std::string content = contentFolder(argc, argv);
+    return report(level, leastOver(kRuns, [&] { return play(content); }));
 }
 
 }  // namespace bench

@@ -24,6 +24,8 @@ constexpr tc::Size kView{1366, 768};
 // Steps timed after the offer shows, with the offer on screen.
 constexpr int kStepsUnderOffer = 600;
 
+// The content folder: the command line's first argument, or the content this build made.
+std::string contentFolder(int argc, char** argv);
 // The driver's options: the benchmarks' view and the content folder.
 tc::HeadlessDriver::Options levelOptions(const std::string& content);
 // Forgets the panel of an earlier run, computes the scale factors for kView and runs the scene
@@ -70,5 +72,8 @@ void printFigures(const char* level, const Figures& f);
 // Prints the figures of a level's best play, or says that the play did not reach the offer;
 // returns the exit code.
 int report(const char* level, const Play& best);
+// A level benchmark's whole run: the best of kRuns plays of the content folder, reported.
+int levelMain(const char* level, int argc, char** argv,
+              const std::function<Play(const std::string& content)>& play);
 
 }  // namespace bench

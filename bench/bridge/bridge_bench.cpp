@@ -62,7 +62,5 @@ bench::Play playOnce(const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content = argc > 1 ? argv[1] : TINYCREW_CONTENT_DIR;
-    bench::Play best = bench::leastOver(bench::kRuns, [&] { return playOnce(content); });
-    return bench::report("bridge", best);
+    return bench::levelMain("bridge", argc, argv, playOnce);
 }

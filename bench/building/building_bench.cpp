@@ -58,7 +58,7 @@ bench::Play playOnce(const std::string& content, int number) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content = argc > 1 ? argv[1] : TINYCREW_CONTENT_DIR;
+    std::string content = bench::contentFolder(argc, argv);
     std::printf("building level at %gx%g, %d runs per building, update per step in us\n",
                 kView.width, kView.height, kRuns);
     double heaviest = 0, offer = 0;

@@ -49,7 +49,5 @@ bench::Play playOnce(const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content = argc > 1 ? argv[1] : TINYCREW_CONTENT_DIR;
-    bench::Play best = bench::leastOver(bench::kRuns, [&] { return playOnce(content); });
-    return bench::report("road", best);
+    return bench::levelMain("road", argc, argv, playOnce);
 }

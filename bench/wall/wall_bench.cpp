@@ -44,7 +44,7 @@ bench::Play playOnce(const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content = argc > 1 ? argv[1] : TINYCREW_CONTENT_DIR;
+    std::string content = bench::contentFolder(argc, argv);
     bench::Play best = bench::leastOver(bench::kRuns, [&] { return playOnce(content); });
     if (best.us.empty()) return 1;
     bench::Figures f = bench::figuresOf(best);
