@@ -109,14 +109,9 @@ protected:
     }
     // Answers the first `count` stages of the script, the way a player follows the hints.
     void play(size_t count) {
-        ASSERT_TRUE(untilHint());
-        for (size_t i = 0; i < count; ++i) {
-            if (kScript[i].answer == Answer::Tap)
-                tapHint();
-            else
-                dragBucket();
-            ASSERT_TRUE(untilHint()) << kScript[i].name;
-        }
+        playScript(
+            kScript, count, [this] { return untilHint(); }, [this] { tapHint(); },
+            [this] { dragBucket(); });
     }
     // Skeletons marked tappable.
     int tappableMachines() {
