@@ -82,7 +82,8 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--headless", nullptr, nullptr, "no window and no audio device",
      [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
-    {"--shots", nullptr, "DIR", "write the pictures of `shot` script lines into DIR",
+    {"--shots", nullptr, "DIR",
+     "the folder for the files of `shot` and `dump` script lines\n(a script with them needs it)",
      [](Options& o, const std::string& v, std::string&) {
          o.shotsDir = v;
          return true;
@@ -137,6 +138,9 @@ std::string clash(const Options& o) {
         return "--autoplay plays by itself; it cannot be used with --script, --replay or --record";
     if (o.fullscreen && o.headless)
         return "--fullscreen needs a window; it cannot be used with --headless";
+    if (o.headless && !o.help && !o.checkAssets && o.scriptFile.empty() && o.replayFile.empty() &&
+        o.autoplay.empty())
+        return "--headless has nothing to do by itself; give it --script, --replay or --autoplay";
     return {};
 }
 }  // namespace

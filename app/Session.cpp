@@ -219,11 +219,8 @@ int Session::play() {
         autoplayer_ = std::make_unique<autoplay::Autoplayer>(*director_, o, std::cout, std::cerr);
         if (!backend_->hasWindow()) return autoplay::runAsFastAsPossible(*director_, *autoplayer_);
     }
-    if (!backend_->hasWindow()) {
-        // Headless with nothing to run: the launch itself was the test.
-        director_->step();
-        return 0;
-    }
+    // The command line refuses a headless run with nothing to play.
+    if (!backend_->hasWindow()) return 2;
     loop();
     if (recorder_) recorder_->finish();
     if (autoplayer_ && autoplayer_->status() == autoplay::Autoplayer::Status::Stuck) return 1;

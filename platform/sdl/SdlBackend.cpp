@@ -16,6 +16,14 @@ namespace tc::sdl {
 namespace {
 // How long pumping input waits for an event while the window is hidden.
 constexpr int kHiddenWaitMs = 100;
+
+// Without a desktop SDL falls back to a video driver that shows nothing (offscreen, dummy): a
+// window there would play unseen. Chosen on purpose (SDL_VIDEODRIVER names it), it is allowed.
+bool hasDisplay() {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    bool invisible = driver == "offscreen" || driver == "dummy";
+    return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> makeSdlBackend(const BackendConfig& config, std::string& error) {
@@ -55,11 +63,17 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::init() {
     if (config_.view == BackendConfig::View::Window) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error_ = std::string("no display to open a window on (") + SDL_GetError() +
+            error_ = std::string("cannot open a window: no display (") + SDL_GetError() +
                      "); use --headless";
             return false;
         }
         video_ = true;
+        if (!config_.hidden && !hasDisplay()) {
+            error_ =
+                "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+                "set); use --headless";
+            return false;
+        }
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     fonts_ = std::make_unique<FontCache>();
