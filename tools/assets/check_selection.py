@@ -8,7 +8,7 @@
   design-to-pixel scale of 1), and the five poses of the turning crane share one
   size (the frame animation swaps them in place);
 - the front layer BG_selection3 is fully transparent over the four site signs and the two
-  corner buttons (it is drawn in front of them), and both layers over the backdrop are mostly
+  corner buttons, and the home button leaves the wall's sign whole (it is drawn in front of them), and both layers over the backdrop are mostly
   transparent;
 - the loading skeleton's timelines are in time order (the engine refuses them otherwise), the
   hammer's face meets the post's top at each of the screen's eight knock cues, a tossed brick
@@ -28,8 +28,9 @@ KNOCKS = [1.5 + 0.41 * k for k in range(8)]
 TOSSES = [4.78 + 0.5 * k for k in range(8)]
 # Design points the front layer must leave clear: the signs' boards (half sizes of the board
 # inside the 180 px sign picture) and the corner buttons (radius).
-SIGNS = [(430, 459), (106, 615), (211, 340), (819, 201)]
 BOARD = (-76, 76, -34, 78)  # x0, x1, y0, y1 around a sign's centre, y up
+LOW_BOARD = (-76, 76, -54, 38)  # the wall's sign, lower below the home button
+SIGNS = [(430, 459, BOARD), (106, 615, LOW_BOARD), (211, 340, BOARD), (819, 201, BOARD)]
 BUTTONS = [(68, 710), (956, 710)]
 BUTTON_R = 44
 LANDSCAPE = ("BG_selection1", "BG_selection2", "BG_selection3")
@@ -79,10 +80,10 @@ def check_pictures(out):
     w, h, rows = images["BG_selection3"]
     # Design x in the layer's pixels: the bleed is left of design 0.
     left = (w - 1024) // 2
-    for cx, cy in SIGNS:
+    for cx, cy, board in SIGNS:
         cx += left
-        covered = [(x, y) for x in range(cx + BOARD[0], cx + BOARD[1], 4)
-                   for y in range(cy + BOARD[2], cy + BOARD[3], 4)
+        covered = [(x, y) for x in range(cx + board[0], cx + board[1], 4)
+                   for y in range(cy + board[2], cy + board[3], 4)
                    if 0 <= x < w and 0 <= y < h and alpha(rows, x, y, h) > 0]
         if covered:
             problem(f"BG_selection3 covers the sign at ({cx - left}, {cy}), e.g. at {covered[0]}")
@@ -93,6 +94,12 @@ def check_pictures(out):
                    if math.hypot(x - cx, y - cy) <= BUTTON_R and alpha(rows, x, y, h) > 0]
         if covered:
             problem(f"BG_selection3 covers the button at ({cx - left}, {cy}), e.g. at {covered[0]}")
+    # The home button (a circle in the corner) stays clear of the wall's sign below it.
+    hx, hy = BUTTONS[0]
+    wx, wy, board = SIGNS[1]
+    # The button's centre is above the board's top edge, so the gap is straight down.
+    if hy - (wy + board[3]) < BUTTON_R:
+        problem(f"the home button at ({hx}, {hy}) covers the wall's sign (top at {wy + board[3]})")
     for name in ("BG_selection2", "BG_selection3"):
         w, h, rows = images[name]
         clear = sum(1 for y in range(0, h, 4) for x in range(0, w, 4) if alpha(rows, x, y, h) == 0)
