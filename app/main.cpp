@@ -28,6 +28,16 @@ int checkContent() {
     return problems == 0 ? 0 : 1;
 }
 
+// The first line of the script that writes a file (`shot`, `dump`), or 0. Those files go into
+// the --shots folder, so a script with them and no folder is refused rather than having its
+// pictures skipped or its dumps dropped into whatever folder the run started in.
+int firstFileLine(const tc::script::Script& script) {
+    for (const tc::script::Line& line : script.lines)
+        for (const tc::script::Command& c : line.commands)
+            if (c.op == tc::script::Op::Shot || c.op == tc::script::Op::Dump) return line.number;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +65,9 @@ int main(int argc, char** argv) {
             std::cerr << error.message << "\n";
             return 1;
         }
+        if (int line = firstFileLine(*script); line && o.shotsDir.empty())
+            return refuse(scriptFile + ":" + std::to_string(line) +
+                          " writes a file; give --shots DIR for the folder it goes into");
     }
 
     tc::app::Session session(o);

@@ -39,6 +39,11 @@ Director::~Director() {
     gDirector = nullptr;
 }
 
+void Director::setVisibleSize(Size view) {
+    assert(!running_ && !outgoing_ && "the view size is set before the first scene");
+    viewSize_ = view;
+}
+
 void Director::setView(const std::string& title) {
     hasView_ = true;
     viewTitle_ = title;

@@ -25,7 +25,7 @@ constexpr Picture kPictures[] = {
     {"BT_Splash_Rateus.png", 150, 80}, {"BT_info.png", 90, 90},
     {"BT_selection1.png", 190, 150},   {"BT_selection2.png", 170, 150},
     {"BT_selection3.png", 200, 150},   {"BT_selection4.png", 190, 190},
-    {"BT_Home.png", 110, 110},         {"BG_selection1.png", 1024, 768},
+    {"BT_Home.png", 110, 110},         {"BG_selection1.png", 1536, 768},
     {"black_screen.png", 64, 64},      {"Alert_Exit.png", 480, 380},
     {"Alert_Exit2.png", 480, 380},     {"social_media_alert.png", 480, 380},
     {"Alert_mini_game.png", 470, 360}, {"complete_rays.png", 580, 560},

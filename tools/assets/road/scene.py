@@ -19,7 +19,7 @@ from assets.core.palette import (ASPHALT, ASPHALT_DARK, ASPHALT_DEEP, CONCRETE, 
                                  SKY_LIGHT, SUN, TRUNK, TYRE, WHITE, YELLOW, YELLOW_DARK)
 from assets.core.svgkit import Doc, circle, ellipse, group, path, polygon, rect
 
-PIT = "#edcf98"
+PIT = "#e8c187"
 WORLD_W, WORLD_H = 3072, 768
 ROAD_NEAR, ROAD_FAR = 365, 560
 RAMP_TOP_X, RAMP_FOOT_X, PIT_FLOOR = 600, 1400, 72
@@ -116,10 +116,8 @@ def world_items():
                           stroke=EARTH_DEEP, stroke_width=10, stroke_linecap="round", opacity=0.6))
     items.append(rect(RAMP_FOOT_X - 20, up(PIT_FLOOR), PIT_END - RAMP_FOOT_X + 60, PIT_FLOOR + 10,
                       fill=PIT, stroke=OUTLINE, stroke_width=5))
-    for _ in range(40):
-        x = rng.uniform(RAMP_FOOT_X, PIT_END)
-        items.append(ellipse(x, up(rng.uniform(10, 60)), rng.uniform(5, 11), rng.uniform(3, 6),
-                             fill=EARTH_DARK, opacity=0.6))
+    specks = [(rng.uniform(RAMP_FOOT_X + 60, PIT_END), rng.uniform(10, 60), rng.uniform(5, 11),
+               rng.uniform(3, 6)) for _ in range(40)]
     # Grass in front of everything left of the pit; the ramp is a band of earth across it.
     items.append(path(f"M-10,{up(ROAD_NEAR)} L{RAMP_TOP_X},{up(ROAD_NEAR)} "
                       f"L{RAMP_FOOT_X},{up(ramp_y)} L{RAMP_FOOT_X + 40},{up(PIT_FLOOR)} "
@@ -137,8 +135,11 @@ def world_items():
     right_bank = (f"M{PIT_END},{up(PIT_FLOOR)} L{PIT_END + 180},{up(ROAD_NEAR)} "
                   f"L{WORLD_W + 10},{up(ROAD_NEAR)} L{WORLD_W + 10},{WORLD_H} L{PIT_END},{WORLD_H} Z")
     items.append(path(right_bank, fill=GREEN, stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"))
-    items.append(rect(RAMP_FOOT_X - 40, up(PIT_FLOOR) + 4, PIT_END - RAMP_FOOT_X + 60, PIT_FLOOR,
-                      fill=PIT))
+    # The pit floor once more over the foot of the banks' outlines, from the grass edge on: it
+    # must not cover the grass and the ramp's foot left of it. Its specks go on top.
+    items.append(rect(RAMP_FOOT_X + 40 + 3, up(PIT_FLOOR) + 4, PIT_END - RAMP_FOOT_X - 46,
+                      PIT_FLOOR, fill=PIT))
+    items += [ellipse(x, up(y), rx, ry, fill=EARTH_DARK, opacity=0.6) for x, y, rx, ry in specks]
     for x in range(40, RAMP_FOOT_X - 80, 70):
         top = min(300, ROAD_NEAR - 70 - max(0, x - RAMP_TOP_X + 110) * slope)
         if top > 40:
