@@ -199,16 +199,30 @@ def run_tasks(tasks, out, jobs, script_hashes):
     return failures
 
 
+def machine_cores():
+    try:
+        return len(os.sched_getaffinity(0))
+    except (AttributeError, OSError):
+        return os.cpu_count() or 2
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--src", required=True, help="the assets folder (with src/)")
     parser.add_argument("--out", required=True, help="the folder the game reads")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=int, default=machine_cores(),
+                        help="parallel steps (default: the cores this process may use)")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
     import skeletons
-    import sounds
+
+    try:
+        import sounds
+    except ImportError as exc:  # numpy, for the sound synthesis
+        print(f"assets: Python module {exc.name} not found (package python3-{exc.name}): "
+              "the sounds are not built")
+        sounds = None
 
     common = ["build_assets.py"]
     hashes = {
@@ -223,7 +237,7 @@ def main():
     }
     tasks = (picture_tasks(args.src, args.out) + particle_tasks(args.src, args.out)
              + font_tasks(args.src, args.out)
-             + sounds.tasks(args.src, args.out, Task)
+             + (sounds.tasks(args.src, args.out, Task) if sounds else [])
              + skeletons.tasks(args.src, args.out, Task))
     failures = run_tasks(tasks, args.out, args.jobs, hashes)
     for line in failures:

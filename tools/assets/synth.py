@@ -1,5 +1,5 @@
 """Sound making for the game: small synthesised effects, the background music from its score,
-voice clean-up and loudness matching. Pure Python (standard library), mono 16-bit WAV out;
+voice clean-up and loudness matching. Python with numpy (python3-numpy), mono 16-bit WAV out;
 the asset build turns the WAV files into MP3 with sox.
 
 Loudness rule (also in assets/STYLE.md): effects and voices are scaled so that the RMS level of
@@ -13,6 +13,8 @@ import math
 import random
 import wave
 
+import numpy as np
+
 RATE = 44100
 kEffectRmsDb = -16.0
 kMusicRmsDb = -21.0
@@ -23,11 +25,25 @@ def silence(seconds):
     return array.array("d", bytes(8 * int(seconds * RATE)))
 
 
+def view(samples):
+    """The samples as a numpy array sharing their memory: sounds stay array.array("d") for
+    the effect scripts, while the work on them runs vectorised."""
+    if isinstance(samples, array.array) and samples.typecode == "d":
+        return np.frombuffer(samples, dtype=np.float64)
+    return np.asarray(samples, dtype=np.float64)
+
+
+def from_numpy(values):
+    out = array.array("d")
+    out.frombytes(np.ascontiguousarray(values, dtype=np.float64).tobytes())
+    return out
+
+
 def mix_into(dst, src, at_seconds, gain=1.0):
     start = int(at_seconds * RATE)
     end = min(len(dst), start + len(src))
-    for i in range(start, end):
-        dst[i] += src[i - start] * gain
+    if end > start:
+        view(dst)[start:end] += view(src)[:end - start] * gain
 
 
 def tone(freq, seconds, decay=6.0, harmonics=((1, 1.0),), attack=0.004, freq_end=None,
@@ -35,35 +51,54 @@ def tone(freq, seconds, decay=6.0, harmonics=((1, 1.0),), attack=0.004, freq_end
     """A plucked or struck tone: a sum of sine harmonics under an exponential decay, with an
     optional linear pitch glide and vibrato."""
     n = int(seconds * RATE)
-    out = array.array("d", bytes(8 * n))
-    phase = [0.0] * len(harmonics)
-    for i in range(n):
-        t = i / RATE
-        f = freq if freq_end is None else freq + (freq_end - freq) * (i / n)
-        if vibrato:
-            f *= 1.0 + vibrato * math.sin(2 * math.pi * 6.0 * t)
-        env = math.exp(-decay * t) * min(1.0, t / attack if attack > 0 else 1.0)
-        s = 0.0
-        for k, (mult, amp) in enumerate(harmonics):
-            phase[k] += 2 * math.pi * f * mult / RATE
-            s += amp * math.sin(phase[k])
-        out[i] = s * env
-    return out
+    i = np.arange(n, dtype=np.float64)
+    t = i / RATE
+    f = np.full(n, float(freq)) if freq_end is None else freq + (freq_end - freq) * (i / n)
+    if vibrato:
+        f *= 1.0 + vibrato * np.sin(2 * math.pi * 6.0 * t)
+    env = np.exp(-decay * t)
+    if attack > 0:
+        env *= np.minimum(1.0, t / attack)
+    # The phase of the fundamental, summed sample by sample; each harmonic runs at a multiple.
+    phase = np.cumsum(2 * math.pi * f / RATE)
+    s = np.zeros(n)
+    for mult, amp in harmonics:
+        s += amp * np.sin(phase * mult)
+    return from_numpy(s * env)
+
+
+def first_order(x, b0, b1, a1):
+    """y[i] = b0 x[i] + b1 x[i-1] + a1 y[i-1], starting at rest, by convolution with the
+    filter's impulse response (exact over the length of x, as the response is taken that far
+    or until it has died away)."""
+    n = len(x)
+    if n == 0:
+        return np.zeros(0)
+    k = n
+    if 0 < abs(a1) < 1:
+        k = min(n, int(math.log(1e-15) / math.log(abs(a1))) + 2)
+    h = np.empty(k)
+    h[0] = b0
+    if k > 1:
+        h[1:] = (b0 * a1 + b1) * a1 ** np.arange(k - 1)
+    size = 1 << (n + k - 1).bit_length()
+    y = np.fft.irfft(np.fft.rfft(x, size) * np.fft.rfft(h, size), size)
+    return y[:n]
+
+
+def uniform_noise(rng, n):
+    """n values of rng.uniform(-1, 1), the same numbers the generator gives one at a time."""
+    return np.array([rng.random() for _ in range(n)]) * 2.0 - 1.0
 
 
 def noise_burst(seconds, decay, seed, lowpass=0.5, highpass=0.98):
     """Filtered noise with a fast decay: claps, shakers, the tick of a click."""
     rng = random.Random(seed)
     n = int(seconds * RATE)
-    out = array.array("d", bytes(8 * n))
-    lp = hp_prev_in = hp_out = 0.0
-    for i in range(n):
-        x = rng.uniform(-1.0, 1.0)
-        lp += lowpass * (x - lp)
-        hp_out = highpass * (hp_out + lp - hp_prev_in)
-        hp_prev_in = lp
-        out[i] = hp_out * math.exp(-decay * i / RATE)
-    return out
+    x = uniform_noise(rng, n)
+    lp = first_order(x, lowpass, 0.0, 1.0 - lowpass)
+    hp = first_order(lp, highpass, -highpass, highpass)
+    return from_numpy(hp * np.exp(-decay * np.arange(n) / RATE))
 
 
 def noise_swell(seconds, seed, rise, fall, floor, brightness, highpass):
@@ -74,43 +109,40 @@ def noise_swell(seconds, seed, rise, fall, floor, brightness, highpass):
     Seeded, so the same recipe always gives the same sound."""
     n = int(seconds * RATE)
     rng = random.Random(seed)
-    out = array.array("d", bytes(8 * n))
-    lp1 = lp2 = hp_in = hp_out = 0.0
-    for i in range(n):
-        t = i / n
-        swell = math.sin(math.pi * min(1.0, t / rise) / 2) ** 2 if t < rise else \
-            math.cos(math.pi * (t - rise) / fall / 2) ** 2
-        cutoff = floor + brightness * swell  # brighter at the loudest point, never sharp
-        x = rng.uniform(-1.0, 1.0)
-        lp1 += cutoff * (x - lp1)
-        lp2 += cutoff * (lp1 - lp2)  # two poles: a rounder, less hissy noise
-        hp_out = highpass * (hp_out + lp2 - hp_in)
-        hp_in = lp2
-        out[i] = hp_out * swell
-    return out
+    t = np.arange(n) / n
+    swell = np.where(t < rise, np.sin(np.pi * np.minimum(1.0, t / rise) / 2) ** 2,
+                     np.cos(np.pi * (t - rise) / fall / 2) ** 2)
+    cutoff = (floor + brightness * swell).tolist()  # brighter at the loudest point, never sharp
+    x = uniform_noise(rng, n).tolist()
+    lp2_out = [0.0] * n
+    lp1 = lp2 = 0.0
+    for i in range(n):  # the cutoff moves every sample: a plain loop, two poles
+        c = cutoff[i]
+        lp1 += c * (x[i] - lp1)
+        lp2 += c * (lp1 - lp2)  # two poles: a rounder, less hissy noise
+        lp2_out[i] = lp2
+    hp = first_order(np.array(lp2_out), highpass, -highpass, highpass)
+    return from_numpy(hp * swell)
 
 
 def fade_edges(samples, fade_in=0.003, fade_out=0.02):
-    n = len(samples)
-    a, b = int(fade_in * RATE), int(fade_out * RATE)
-    for i in range(min(a, n)):
-        samples[i] *= i / a
-    for i in range(min(b, n)):
-        samples[n - 1 - i] *= i / b
+    v = view(samples)
+    n = len(v)
+    a, b = min(int(fade_in * RATE), n), min(int(fade_out * RATE), n)
+    if a:
+        v[:a] *= np.arange(a) / int(fade_in * RATE)
+    if b:
+        v[n - b:] *= (np.arange(b) / int(fade_out * RATE))[::-1]
     return samples
 
 
 def active_rms(samples):
-    peak = max((abs(s) for s in samples), default=0.0)
+    v = view(samples)
+    peak = float(np.max(np.abs(v))) if len(v) else 0.0
     if peak <= 0.0:
         return 0.0
-    floor = peak * 0.01  # 40 dB below the peak
-    acc = count = 0
-    for s in samples:
-        if abs(s) >= floor:
-            acc += s * s
-            count += 1
-    return math.sqrt(acc / count) if count else 0.0
+    loud = v[np.abs(v) >= peak * 0.01]  # within 40 dB of the peak
+    return float(np.sqrt(np.mean(loud * loud))) if len(loud) else 0.0
 
 
 def normalise(samples, rms_db):
@@ -120,15 +152,11 @@ def normalise(samples, rms_db):
         return samples
     gain = 10 ** (rms_db / 20.0) / rms
     ceiling = 10 ** (kCeilingDb / 20.0)
-    out = array.array("d", samples)
-    for i, s in enumerate(out):
-        v = s * gain
-        if abs(v) > 0.5 * ceiling:  # a smooth knee from half the ceiling upwards
-            sign = 1.0 if v > 0 else -1.0
-            over = abs(v) - 0.5 * ceiling
-            v = sign * (0.5 * ceiling + 0.5 * ceiling * math.tanh(over / (0.5 * ceiling)))
-        out[i] = v
-    return out
+    v = view(samples) * gain
+    knee = 0.5 * ceiling  # a smooth knee from half the ceiling upwards
+    over = np.abs(v) > knee
+    v[over] = np.sign(v[over]) * (knee + knee * np.tanh((np.abs(v[over]) - knee) / knee))
+    return from_numpy(v)
 
 
 def read_wav(path_name):
@@ -136,31 +164,21 @@ def read_wav(path_name):
         rate, width, channels = w.getframerate(), w.getsampwidth(), w.getnchannels()
         raw = w.readframes(w.getnframes())
     assert width == 2, "voices are expected as 16-bit WAV"
-    pcm = array.array("h")
-    pcm.frombytes(raw)
-    mono = [pcm[i] / 32768.0 for i in range(0, len(pcm), channels)]
-    return resample(mono, rate, RATE)
+    pcm = np.frombuffer(raw, dtype="<i2")[::channels] / 32768.0
+    return resample(pcm, rate, RATE)
 
 
 def resample(samples, src_rate, dst_rate):
     if src_rate == dst_rate:
-        return array.array("d", samples)
-    n = int(len(samples) * dst_rate / src_rate)
-    out = array.array("d", bytes(8 * n))
-    step = src_rate / dst_rate
-    last = len(samples) - 1
-    for i in range(n):
-        pos = i * step
-        j = int(pos)
-        frac = pos - j
-        a = samples[min(j, last)]
-        b = samples[min(j + 1, last)]
-        out[i] = a + (b - a) * frac
-    return out
+        return from_numpy(view(samples))
+    src = view(samples)
+    n = int(len(src) * dst_rate / src_rate)
+    pos = np.arange(n) * (src_rate / dst_rate)
+    return from_numpy(np.interp(pos, np.arange(len(src)), src))
 
 
 def write_wav(path_name, samples):
-    pcm = array.array("h", (max(-32767, min(32767, int(round(s * 32767)))) for s in samples))
+    pcm = np.clip(np.round(view(samples) * 32767), -32767, 32767).astype("<i2")
     with wave.open(path_name, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -169,8 +187,8 @@ def write_wav(path_name, samples):
 
 
 def trim(samples, threshold=0.01, pad=0.03):
-    idx = [i for i, s in enumerate(samples) if abs(s) > threshold]
-    if not idx:
+    idx = np.nonzero(np.abs(view(samples)) > threshold)[0]
+    if not len(idx):
         return samples
     a = max(0, idx[0] - int(pad * RATE))
     b = min(len(samples), idx[-1] + int(pad * 3 * RATE))
