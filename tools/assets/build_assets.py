@@ -15,9 +15,9 @@ line saying so.
 """
 
 import argparse
-import concurrent.futures
 import hashlib
 import json
+import multiprocessing
 import os
 import plistlib
 import re
@@ -161,6 +161,30 @@ def script_hash(names):
     return h.hexdigest()
 
 
+# The steps of the running build; forked workers inherit the list and run steps by index, as
+# the steps' closures cannot be sent to another process.
+_steps = []
+
+
+def _run_step(index):
+    try:
+        _steps[index].run()
+        return index, None
+    except Exception as exc:
+        return index, str(exc) or type(exc).__name__
+
+
+def run_in_workers(steps, jobs):
+    """Runs the steps in `jobs` worker processes (much of the sound synthesis is Python, which
+    threads could not run side by side) and yields (index, error or None) as each ends."""
+    global _steps
+    _steps = steps
+    if not steps:
+        return
+    with multiprocessing.get_context("fork").Pool(max(1, min(jobs, len(steps)))) as pool:
+        yield from pool.imap_unordered(_run_step, range(len(steps)))
+
+
 def run_tasks(tasks, out, jobs, script_hashes):
     stamp_path = os.path.join(out, STAMPS)
     stamps = {}
@@ -180,20 +204,18 @@ def run_tasks(tasks, out, jobs, script_hashes):
         if all(os.path.exists(o) and stamps.get(os.path.basename(o)) == key for o in task.outputs):
             continue
         todo.append((task, key))
+    # Sounds first: they are the longest steps, so the pictures fill the cores around them.
+    todo.sort(key=lambda item: not item[0].recipe.startswith("sound"))
     for tool in sorted(skipped_tools):
         print(f"assets: {tool} not found: the outputs that need it are not built")
     failures = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = {pool.submit(task.run): (task, key) for task, key in todo}
-        for future in concurrent.futures.as_completed(futures):
-            task, key = futures[future]
-            try:
-                future.result()
-            except Exception as exc:  # report every broken source, not only the first
-                failures.append(f"{', '.join(map(os.path.basename, task.outputs))}: {exc}")
-                continue
-            for o in task.outputs:
-                stamps[os.path.basename(o)] = key
+    for index, error in run_in_workers([task for task, _ in todo], jobs):
+        task, key = todo[index]
+        if error is not None:  # report every broken source, not only the first
+            failures.append(f"{', '.join(map(os.path.basename, task.outputs))}: {error}")
+            continue
+        for o in task.outputs:
+            stamps[os.path.basename(o)] = key
     atomic_write(stamp_path, json.dumps(stamps, indent=1, sort_keys=True).encode())
     print(f"assets: {len(todo) - len(failures)} made, {len(tasks) - len(todo)} up to date")
     return failures

@@ -160,12 +160,82 @@ def normalise(samples, rms_db):
 
 
 def read_wav(path_name):
+    rate, samples = read_wav_rate(path_name)
+    return resample(samples, rate, RATE)
+
+
+def read_wav_rate(path_name):
+    """A 16-bit WAV file as (its rate, its first channel as floats), not resampled."""
     with wave.open(path_name, "rb") as w:
         rate, width, channels = w.getframerate(), w.getsampwidth(), w.getnchannels()
         raw = w.readframes(w.getnframes())
     assert width == 2, "voices are expected as 16-bit WAV"
-    pcm = np.frombuffer(raw, dtype="<i2")[::channels] / 32768.0
-    return resample(pcm, rate, RATE)
+    return rate, np.frombuffer(raw, dtype="<i2")[::channels] / 32768.0
+
+
+def speed_curve(x, lift, rise_semitones, rise_from=0.2, rise_to=0.7):
+    """Per sample of x, how much faster it is to play: `lift`, times a sweep of
+    `rise_semitones` between the fractions rise_from and rise_to of the sounding part, which
+    stays up after it: the lift of an exclamation."""
+    loud = np.nonzero(np.abs(x) > 0.02 * (np.max(np.abs(x)) if len(x) else 0))[0]
+    if len(loud) < 2 or not rise_semitones:
+        return np.full(len(x), float(lift))
+    u = (np.arange(len(x)) - loud[0]) / (loud[-1] - loud[0])
+    w = np.clip((u - rise_from) / (rise_to - rise_from), 0.0, 1.0)
+    w = w * w * (3 - 2 * w)  # smoothstep: the sweep starts and ends gently
+    return lift * 2 ** (rise_semitones * w / 12)
+
+
+def play_at(x, src_rate, speed):
+    """x played at `speed` (per sample), resampled to RATE: the result and, per sample of it,
+    the speed it was played at."""
+    t_in = np.concatenate(([0.0], np.cumsum(1.0 / (src_rate * speed[:-1]))))
+    times = np.arange(int(t_in[-1] * RATE)) / RATE
+    return np.interp(times, t_in, x), np.interp(times, t_in, speed)
+
+
+def varispeed(samples, src_rate, lift, rise_semitones, rise_from=0.2, rise_to=0.7):
+    """Resamples to RATE while playing faster (pitch and formants up, and shorter), by
+    speed_curve."""
+    x = view(samples)
+    return from_numpy(play_at(x, src_rate, speed_curve(x, lift, rise_semitones, rise_from,
+                                                        rise_to))[0])
+
+
+def repitch(samples, src_rate, lift, rise_semitones):
+    """Like varispeed, but keeping the timing: what was played faster is stretched back by
+    its own speed, so only the pitch (and the formants with it) moves."""
+    x = view(samples)
+    speed = speed_curve(x, lift, rise_semitones)
+    played, played_speed = play_at(x, src_rate, speed)
+    if np.all(speed == 1.0):
+        return from_numpy(played)
+    return from_numpy(wsola(played, played_speed))
+
+
+def wsola(x, stretch, frame=0.03, tolerance=0.008):
+    """Time-stretches x, sample i by stretch[i] (above 1 is longer), keeping its pitch: Hann
+    frames half a frame apart are overlap-added, each taken from within `tolerance` of where
+    the stretch puts it, at the offset where the waveform best continues the previous frame
+    (waveform-similarity overlap-add)."""
+    out_at = np.concatenate(([0.0], np.cumsum(stretch[:-1])))  # output index of each sample
+    n_out = int(out_at[-1])
+    size = int(frame * RATE) // 2 * 2
+    hop, tol = size // 2, int(tolerance * RATE)
+    window = np.hanning(size + 1)[:size]  # periodic: halves half a frame apart sum to one
+    padded = np.concatenate((np.zeros(tol), x, np.zeros(size + 2 * tol + hop)))
+    out = np.zeros(n_out + size)
+    starts = np.interp(np.arange(0, n_out, hop), out_at, np.arange(len(x))).astype(int)
+    prev = None
+    for k, nominal in enumerate(starts):
+        best = nominal
+        if prev is not None:
+            follow = padded[prev + hop + tol:prev + hop + tol + size]
+            near = padded[nominal:nominal + size + 2 * tol]  # x from nominal - tol on
+            best = nominal - tol + int(np.argmax(np.correlate(near, follow, "valid")))
+        out[k * hop:k * hop + size] += window * padded[best + tol:best + tol + size]
+        prev = best
+    return out[:n_out]
 
 
 def resample(samples, src_rate, dst_rate):
@@ -246,14 +316,16 @@ def applause(seconds, seed):
 
 
 def effect_cheer(voices):
-    """A short fanfare, clapping hands and a chorus of "Hooray!"."""
+    """A short fanfare, clapping hands and a crowd of children shouting "Yay!", each child a
+    moment after the other."""
     out = silence(2.6)
     for at, f, d in ((0.0, 523.25, 0.18), (0.16, 659.25, 0.18), (0.32, 783.99, 0.18),
                      (0.48, 1046.5, 0.8)):
-        mix_into(out, brass(f, d + 0.3), at, 0.22)
-    mix_into(out, applause(2.2, seed=7), 0.25, 0.55)
-    for k, v in enumerate(voices):
-        mix_into(out, v, 0.35 + 0.04 * k, 0.5)
+        mix_into(out, brass(f, d + 0.3), at, 0.1)
+    mix_into(out, applause(2.2, seed=7), 0.25, 0.4)
+    rng = random.Random(9)
+    for v in voices:
+        mix_into(out, v, 0.3 + rng.uniform(0.0, 0.3), rng.uniform(0.5, 0.75))
     return fade_edges(out, 0.002, 0.3)
 
 
@@ -302,35 +374,49 @@ MARIMBA = ((1, 1.0), (3.9, 0.12), (10.0, 0.03))
 PLUCK = ((1, 1.0), (2, 0.4), (3, 0.15))
 
 
+def soft_note(freq, seconds, decay, harmonics, attack):
+    """A tone for the music: a raised-cosine attack and release, whose rounded corners keep
+    the note's onset and end free of clicks (a straight ramp's corner splashes up to 20 kHz)."""
+    v = view(tone(freq, seconds, decay=decay, harmonics=harmonics, attack=0.0))
+    a, r = int(attack * RATE), min(len(v) // 2, int(0.03 * RATE))
+    v[:a] *= np.sin(0.5 * np.pi * np.arange(a) / a) ** 2
+    v[len(v) - r:] *= np.cos(0.5 * np.pi * np.arange(1, r + 1) / r) ** 2
+    return from_numpy(v)
+
+
+def soft_shake(seed):
+    """A shaker grain: noise through two lowpass poles, so it rustles rather than hisses, with
+    a quick rounded onset: an instant start of bright noise is what clicked up to 20 kHz."""
+    n = int(0.05 * RATE)
+    x = uniform_noise(random.Random(seed), n)
+    lp = first_order(first_order(x, 0.25, 0.0, 0.75), 0.25, 0.0, 0.75)
+    v = first_order(lp, 0.95, -0.95, 0.95) * np.exp(-70 * np.arange(n) / RATE)
+    a = int(0.002 * RATE)
+    v[:a] *= np.sin(0.5 * np.pi * np.arange(a) / a) ** 2
+    return from_numpy(v)
+
+
 def render_music(score_text):
-    """Renders the score to one loop. The last bar's notes die away before the loop point and
-    every note starts with a short attack, so the loop joins without a click."""
+    """Renders the score to one loop. Notes that ring past the loop point are carried round
+    to its start, so the last sample flows into the first as the music does in every other
+    bar: no gap and no click where the loop joins."""
     tempo, bars = parse_score(score_text)
     beat = 60.0 / tempo
     eighth = beat / 2
     length = len(bars) * 4 * beat
-    out = silence(length)
-    tail_guard = length - 0.12
+    out = silence(length + 2 * beat)  # room for the tails of the last notes
     for b, (chord, slots) in enumerate(bars):
         bar_start = b * 4 * beat
         bass, triad = CHORDS[chord]
         for k, at in enumerate((0, 2)):
-            t = bar_start + at * beat
-            d = min(beat * 1.8, tail_guard - t)
-            if d > 0.05:
-                mix_into(out, fade_edges(tone(note_freq(bass), d, decay=2.5, harmonics=PLUCK,
-                                               attack=0.006)), t, 0.42 if k == 0 else 0.34)
+            mix_into(out, soft_note(note_freq(bass), beat * 1.8, 2.5, PLUCK, 0.008),
+                     bar_start + at * beat, 0.42 if k == 0 else 0.34)
         for k in range(4):
-            t = bar_start + (k + 0.5) * beat
             for n in triad:
-                d = min(0.35, tail_guard - t)
-                if d > 0.05:
-                    mix_into(out, fade_edges(tone(note_freq(n), d, decay=9, harmonics=PLUCK)),
-                             t, 0.07)
+                mix_into(out, soft_note(note_freq(n), 0.35, 9, PLUCK, 0.006),
+                         bar_start + (k + 0.5) * beat, 0.07)
         for k in range(8):
-            t = bar_start + k * eighth
-            mix_into(out, noise_burst(0.05, 70, seed=b * 8 + k, lowpass=0.9, highpass=0.7), t,
-                     0.05 if k % 2 else 0.08)
+            mix_into(out, soft_shake(b * 8 + k), bar_start + k * eighth, 0.11 if k % 2 else 0.17)
         i = 0
         while i < 8:
             name = slots[i]
@@ -338,10 +424,10 @@ def render_music(score_text):
             while j < 8 and slots[j] == "-":
                 j += 1
             if name not in ("-", "."):
-                t = bar_start + i * eighth
-                d = min((j - i) * eighth + 0.25, tail_guard - t)
-                if d > 0.05:
-                    mix_into(out, fade_edges(tone(note_freq(name), d, decay=3.2,
-                                                  harmonics=MARIMBA, attack=0.005)), t, 0.3)
+                mix_into(out, soft_note(note_freq(name), (j - i) * eighth + 0.25, 3.2, MARIMBA,
+                                        0.006), bar_start + i * eighth, 0.3)
             i = j
-    return fade_edges(out, 0.004, 0.06)
+    v = view(out)
+    n = int(length * RATE)
+    v[:len(v) - n] += v[n:]  # the tails, round to the start
+    return from_numpy(v[:n])
