@@ -1,6 +1,6 @@
 """Sound making for the game: small synthesised effects, the background music from its score,
 voice clean-up and loudness matching. Python with numpy (python3-numpy), mono 16-bit WAV out;
-the asset build turns the WAV files into MP3 with sox.
+the asset build turns the WAV files into MP3 with lame.
 
 Loudness rule (also in assets/STYLE.md): effects and voices are scaled so that the RMS level of
 their audible part (samples within 40 dB of the peak) is kEffectRmsDb; the music is scaled to
