@@ -85,11 +85,14 @@ def speak(words, tmpdir, shape=PRAISE):
     if voice_engine() == "festival":
         raw = say_festival(words, tmpdir, shape.tempo)
         lift = 2 ** (shape.lift / 12)
-        rise = shape.rise if words.rstrip().endswith("!") else 0.0
     else:
-        raw, lift, rise = say_espeak(words, tmpdir), 1.0, 0.0  # espeak is set high already
+        raw, lift = say_espeak(words, tmpdir), 1.0  # espeak's voice is set high already
+    rise = shape.rise if words.rstrip().endswith("!") else 0.0
     rate, samples = synth.read_wav_rate(raw)
-    samples = synth.repitch(samples, rate, lift, rise)
+    samples = synth.view(synth.repitch(samples, rate, lift, rise))
+    peak = float(abs(samples).max()) if len(samples) else 0.0
+    if peak > 0:
+        samples = samples * (0.5 / peak)  # headroom for the finish; loudness is matched later
     dry, wet = os.path.join(tmpdir, "dry.wav"), os.path.join(tmpdir, "wet.wav")
     synth.write_wav(dry, samples)
     subprocess.run(["sox", "-q", dry, wet, *FINISH], check=True)
