@@ -1,10 +1,11 @@
-// One run of the game, launched the way a device launches it: the platform (a window, or no
-// window at all), the director with its services, then the application object from the game
-// seam, its surface request, the view, and the launch call. Afterwards either the real-time
-// loop (play, with optional recording) or a script on the fixed clock (--script, --replay).
+// One run of the game, launched the way a device launches it: the backend (a window, an
+// offscreen picture, or no view at all), the director with its services, then the application
+// object from the game seam, its surface request, the view, and the launch call. Afterwards
+// either the real-time loop (play, with optional recording) or a script on the fixed clock
+// (--script, --replay).
 //
-// Play uses the real backends (SDL renderer, SDL_mixer, the browser for links). Scripts and
-// headless runs use the recording backends, so that expectations can see every sound, host
+// Play uses the real devices (the SDL renderer, SDL_mixer, the browser for links). Scripts and
+// headless runs use the recording stand-ins, so that expectations can see every sound, host
 // call and link, and nothing opens in the user's browser or speakers during a test.
 #pragma once
 
@@ -12,17 +13,11 @@
 #include <string>
 
 #include "app/Options.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/platform/HostBridge.h"
-#include "engine/platform/PlatformServices.h"
-#include "engine/platform/TextureLoader.h"
+#include "engine/base/TempDir.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/DirectorInput.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
-#include "platform/sdl/SdlAudioBackend.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlPlatformServices.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "testkit/script/Script.h"
 
 namespace tc::script {
@@ -34,10 +29,10 @@ class Autoplayer;
 
 namespace tc::app {
 
-class Session : public sdl::InputSink {
+class Session {
 public:
     explicit Session(Options options);
-    ~Session() override;
+    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -53,49 +48,32 @@ public:
     const std::string& error() const { return error_; }
     Director& director() { return *director_; }
 
-    // InputSink: live input on its way to the director.
-    void touches(TouchPhase phase, const TouchList& touches) override;
-    void key(KeyCode key, bool pressed) override;
-    void acceleration(const Acceleration& a) override;
-    void background() override;
-    void foreground() override;
-    void quit() override;
-
 private:
     bool scripted() const { return !options_.scriptFile.empty() || !options_.replayFile.empty(); }
-    bool drawing() const { return !options_.headless || !options_.shotsDir.empty(); }
-    bool buildPlatform();
-    bool buildView();
+    void seed(const script::Script* script);
+    bool openBackend();
+    void chooseDataDir();
     bool applyScriptHeader(const script::Script& s);
-    bool savePicture(const std::string& path);
-    void pumpEvents();
+    void applyPresets(const script::Script& s);
+    bool startRecording();
+    void loop();
 
     Options options_;
     std::string error_;
+    std::optional<uint32_t> seed_;
+    std::unique_ptr<TempDir> ownDataDir_;
     std::string dataDir_;
-    bool ownsDataDir_ = false;
-    bool sdlVideo_ = false;
-    bool vsync_ = false;
 
-    std::unique_ptr<sdl::FontCache> fonts_;
-    std::unique_ptr<FontMetrics> metrics_;
-    std::unique_ptr<TextureLoader> textures_;
-    std::unique_ptr<AudioBackend> audio_;
-    std::unique_ptr<PlatformServices> platform_;
-    std::unique_ptr<HostBridge> host_;
-    sdl::SdlPlatformServices* sdlPlatform_ = nullptr;
-    RecordingAudioBackend* recordingAudio_ = nullptr;
-
+    // Released in reverse: the recorder, the game (it shuts its audio down through the
+    // director), the director and the textures it holds, then the backend they belong to.
+    std::unique_ptr<Backend> backend_;
     std::unique_ptr<Director> director_;
+    std::unique_ptr<DirectorInput> input_;
     std::unique_ptr<Application> app_;
-
-    sdl::WindowPtr window_;
-    sdl::SurfacePtr target_;
-    sdl::RendererPtr sdlRenderer_;
-    std::unique_ptr<sdl::SdlRenderer> renderer_;
-    std::unique_ptr<sdl::SdlInput> input_;
     std::unique_ptr<script::InputRecorder> recorder_;
     std::unique_ptr<autoplay::Autoplayer> autoplayer_;
+    // Where live input goes: the recorder when recording, else straight to the director.
+    InputSink* sink_ = nullptr;
 };
 
 }  // namespace tc::app

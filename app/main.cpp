@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/base/FileUtils.h"
+#include "platform/sdl/SdlContentProbe.h"
 #include "testkit/AssetCheck.h"
 #include "testkit/Content.h"
 #include "testkit/script/Script.h"
@@ -21,7 +22,8 @@ int checkContent() {
     tc::FileUtils::setSearchPaths({dir});
     tc::app::registerFontTable(dir);
     // The manifest the content build copies beside the files it describes.
-    int problems = tc::app::checkAssets(dir + "/manifest.txt", std::cout);
+    tc::sdl::SdlContentProbe probe;
+    int problems = tc::app::checkAssets(dir + "/manifest.txt", probe, std::cout);
     if (problems == 0) std::cout << "all content present\n";
     return problems == 0 ? 0 : 1;
 }

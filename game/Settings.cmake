@@ -17,11 +17,14 @@ function(tinycrew_generate_settings ini output)
     foreach(key host_activity_class host_feedback_class admob_app_id admob_unit_banner
                 admob_unit_interstitial admob_unit_rewarded partner_app_id
                 partner_app_signature link_publisher_page link_game_page link_publisher_search
-                link_facebook link_twitter link_youtube link_privacy)
+                link_facebook link_twitter link_youtube link_privacy parental_gate)
         if(NOT DEFINED ${key})
             message(FATAL_ERROR "settings: ${ini} has no value for ${key}")
         endif()
     endforeach()
+    if(NOT parental_gate MATCHES "^(on|off)$")
+        message(FATAL_ERROR "settings: parental_gate must be on or off, not '${parental_gate}'")
+    endif()
     configure_file("${PROJECT_SOURCE_DIR}/game/app/Settings.cpp.in" "${output}" @ONLY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ini}")
 endfunction()

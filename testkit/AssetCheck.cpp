@@ -1,16 +1,10 @@
 // Content checks for pictures, sounds, music and fonts; see AssetCheck.h.
 #include "testkit/AssetCheck.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <sstream>
 
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
-#include "platform/sdl/SdlAudioBackend.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlTextureLoader.h"
 
 namespace tc::app {
 
@@ -22,51 +16,25 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-// Opens the mixer on the dummy driver unless one is named, so that sounds can be decoded on a
-// machine without a sound card.
-class MixerForChecks {
-public:
-    MixerForChecks() {
-        if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                (Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG), true) &&
-                Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    }
-    ~MixerForChecks() {
-        if (open_) Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    bool open() const { return open_; }
-
-private:
-    bool open_ = false;
-};
-
-std::optional<std::string> checkOne(const ManifestEntry& e, MixerForChecks& mixer,
-                                    sdl::FontCache& fonts) {
+std::optional<std::string> checkOne(const ManifestEntry& e, ContentProbe& probe) {
     const std::string& name = e.names.front();
     if (e.kind == "font") {
         std::string file = Label::resolveFont(name);
         if (!FileUtils::fullPath(file)) return "missing font " + name + " (file " + file + ")";
-        if (!fonts.get(file, 24)) return "broken font " + name + " (file " + file + ")";
+        if (probe.font(file)) return "broken font " + name + " (file " + file + ")";
         return std::nullopt;
     }
-    if (e.kind == "skeleton") return checkSkeleton(e);
-    if (e.kind == "particles") return checkParticles(name);
+    if (e.kind == "skeleton") return checkSkeleton(e, probe);
+    if (e.kind == "particles") return checkParticles(name, probe);
     auto path = FileUtils::fullPath(name);
     if (!path) return "missing " + e.kind + " " + name;
     if (e.kind == "picture") {
-        if (!sdl::decodePicture(*path)) return "broken picture " + name + ": " + IMG_GetError();
+        if (auto why = probe.picture(*path)) return "broken picture " + name + ": " + *why;
     } else if (e.kind == "sound" || e.kind == "music") {
-        if (!mixer.open()) return "cannot check " + e.kind + " " + name + ": no audio mixer";
-        if (e.kind == "sound") {
-            sdl::ChunkPtr c = sdl::loadChunk(*path);
-            if (!c) return "broken sound " + name + ": " + Mix_GetError();
-        } else {
-            sdl::MusicPtr m(Mix_LoadMUS(path->c_str()));
-            if (!m) return "broken music " + name + ": " + Mix_GetError();
-        }
+        if (!probe.canCheckSounds())
+            return "cannot check " + e.kind + " " + name + ": no audio mixer";
+        auto why = e.kind == "sound" ? probe.sound(*path) : probe.music(*path);
+        if (why) return "broken " + e.kind + " " + name + ": " + *why;
     }
     return std::nullopt;
 }
@@ -112,14 +80,12 @@ std::vector<ManifestEntry> parseManifest(const std::string& text) {
     return out;
 }
 
-int checkAssets(const std::string& manifestPath, std::ostream& out) {
+int checkAssets(const std::string& manifestPath, ContentProbe& probe, std::ostream& out) {
     auto text = FileUtils::readFile(manifestPath);
     if (!text) {
         out << "missing manifest " << manifestPath << "\n";
         return 1;
     }
-    MixerForChecks mixer;
-    sdl::FontCache fonts;
     int problems = 0;
     for (const ManifestEntry& e : parseManifest(*text)) {
         std::optional<std::string> problem;
@@ -127,7 +93,7 @@ int checkAssets(const std::string& manifestPath, std::ostream& out) {
             problem =
                 "manifest line " + std::to_string(e.line) + " cannot be read: " + e.names.front();
         else
-            problem = checkOne(e, mixer, fonts);
+            problem = checkOne(e, probe);
         if (!problem) continue;
         out << *problem << "\n";
         ++problems;

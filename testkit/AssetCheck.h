@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ContentProbe.h"
+
 namespace tc::app {
 
 struct ManifestEntry {
@@ -24,12 +26,12 @@ struct ManifestEntry {
 // text as its name, and is reported as a problem.
 std::vector<ManifestEntry> parseManifest(const std::string& text);
 
-// Checks everything the manifest names; writes one line per problem to `out` and returns how
-// many problems there were. The mixer and fonts are opened here (no window is needed).
-int checkAssets(const std::string& manifestPath, std::ostream& out);
+// Checks everything the manifest names, loading each file through the probe; writes one line
+// per problem to `out` and returns how many problems there were.
+int checkAssets(const std::string& manifestPath, ContentProbe& probe, std::ostream& out);
 
 // The checks of the animated kinds (AssetCheckAnimations.cpp): nothing when the entry is good.
-std::optional<std::string> checkSkeleton(const ManifestEntry& entry);
-std::optional<std::string> checkParticles(const std::string& file);
+std::optional<std::string> checkSkeleton(const ManifestEntry& entry, ContentProbe& probe);
+std::optional<std::string> checkParticles(const std::string& file, ContentProbe& probe);
 
 }  // namespace tc::app

@@ -5,7 +5,6 @@
 #include "engine/base/FileUtils.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/skeleton/SkeletonJson.h"
-#include "platform/sdl/SdlTextureLoader.h"
 
 namespace tc::app {
 
@@ -19,7 +18,7 @@ std::optional<std::string> besides(const std::string& ownerPath, const std::stri
 }
 }  // namespace
 
-std::optional<std::string> checkSkeleton(const ManifestEntry& e) {
+std::optional<std::string> checkSkeleton(const ManifestEntry& e, ContentProbe& probe) {
     const std::string& jsonName = e.names[0];
     const std::string& atlasName = e.names[1];
     auto jsonPath = FileUtils::fullPath(jsonName);
@@ -34,7 +33,7 @@ std::optional<std::string> checkSkeleton(const ManifestEntry& e) {
     for (const skel::AtlasPage& page : atlas.pages) {
         auto pagePath = besides(*atlasPath, page.file);
         if (!pagePath) return "missing atlas page " + page.file + " (atlas " + atlasName + ")";
-        if (!sdl::decodePicture(*pagePath))
+        if (probe.picture(*pagePath))
             return "broken atlas page " + page.file + " (atlas " + atlasName + ")";
     }
     auto jsonText = FileUtils::readFile(*jsonPath);
@@ -48,7 +47,7 @@ std::optional<std::string> checkSkeleton(const ManifestEntry& e) {
     return std::nullopt;
 }
 
-std::optional<std::string> checkParticles(const std::string& file) {
+std::optional<std::string> checkParticles(const std::string& file, ContentProbe& probe) {
     auto path = FileUtils::fullPath(file);
     if (!path) return "missing particles " + file;
     auto text = FileUtils::readFile(*path);
@@ -56,14 +55,13 @@ std::optional<std::string> checkParticles(const std::string& file) {
     if (!config.valid) return "broken particles " + file + ": not a particle list";
     if (!config.textureFileName.empty()) {
         if (auto picture = besides(*path, config.textureFileName)) {
-            if (sdl::decodePicture(*picture)) return std::nullopt;
+            if (!probe.picture(*picture)) return std::nullopt;
             return "broken particle picture " + config.textureFileName + " (" + file + ")";
         }
     }
     if (!config.textureImageData.empty()) {
         auto bytes = decodeEmbeddedImage(config.textureImageData);
-        sdl::SdlTextureLoader loader;
-        if (bytes && loader.loadFromMemory(file, *bytes)) return std::nullopt;
+        if (bytes && !probe.pictureBytes(*bytes)) return std::nullopt;
         return "broken picture embedded in particles " + file;
     }
     return "particles " + file + " name no picture (" +

@@ -1,8 +1,6 @@
 // Content folder and font table; see Content.h.
 #include "testkit/Content.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <sstream>
 
@@ -19,15 +17,6 @@ std::string contentDir() {
     const char* over = std::getenv("TINYCREW_CONTENT_DIR");
     if (over && *over) return over;
     return TINYCREW_CONTENT_DIR;
-}
-
-std::string userDataDir() {
-    char* path = SDL_GetPrefPath("", "tinycrew");
-    if (!path) return {};
-    std::string out = path;
-    SDL_free(path);
-    while (out.size() > 1 && out.back() == '/') out.pop_back();
-    return out;
 }
 
 std::vector<std::pair<std::string, std::string>> parseFontTable(const std::string& text) {

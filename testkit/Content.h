@@ -11,8 +11,6 @@
 namespace tc::app {
 
 std::string contentDir();
-// The user's data folder for the game (created if needed); "" when the system has none.
-std::string userDataDir();
 
 // The lines of a font table; lines without a tab are skipped.
 std::vector<std::pair<std::string, std::string>> parseFontTable(const std::string& text);

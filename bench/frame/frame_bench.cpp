@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
@@ -28,9 +27,7 @@
 #include "game/menus/MainScreen.h"
 #include "game/minigames/CatchMini.h"
 #include "game/minigames/SortingMini.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlTextureLoader.h"
+#include "platform/sdl/SdlBackend.h"
 #include "testkit/Content.h"
 
 namespace {
@@ -91,38 +88,28 @@ struct Row {
 };
 
 Row measure(const std::string& name, const std::function<Scene*()>& make) {
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
-    sdl::RendererPtr sdlRenderer(SDL_CreateSoftwareRenderer(surface.get()));
-    sdl::FontCache fonts;
-    sdl::TtfFontMetrics metrics(fonts);
-    sdl::SdlTextureLoader loader;
-    sdl::SdlRenderer renderer(sdlRenderer.get(), &fonts);
-    renderer.setPresentOnEnd(false);
-    RecordingAudioBackend audio;
-    Director::Services s;
-    s.textureLoader = &loader;
-    s.fontMetrics = &metrics;
-    s.renderer = &renderer;
-    s.audioBackend = &audio;
-    Director director(Size(kW, kH), s);
+    std::unique_ptr<sdl::SdlBackend> backend = sdl::makeOffscreenBackend(Size(kW, kH));
+    std::unique_ptr<Director> director = backend->makeDirector(Size(kW, kH));
+    backend->openView(*director, SurfaceAttributes());
+    Renderer& renderer = *backend->renderer();
     Random::setSeed(1);
     computeScaleFactors(kW, kH);
     isAdActive = true;
-    director.runWithScene(make());
+    director->runWithScene(make());
     Capture capture;
     std::vector<double> step, stepDraw, baseline;
     for (int i = 0; i < kSteps; ++i) {
         auto t0 = Clock::now();
-        director.step();
+        director->step();
         auto t1 = Clock::now();
         step.push_back(micros(t0, t1));
         if (i % kDrawEvery != 0) continue;
-        director.drawFrame();
+        director->drawFrame();
         auto t2 = Clock::now();
         stepDraw.push_back(micros(t0, t2));
-        director.setRenderer(&capture);
-        director.drawFrame();
-        director.setRenderer(&renderer);
+        director->setRenderer(&capture);
+        director->drawFrame();
+        director->setRenderer(&renderer);
         auto t3 = Clock::now();
         drawBaseline(renderer, capture.batches);
         auto t4 = Clock::now();

@@ -11,18 +11,17 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
+#include "engine/base/TempDir.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlTextureLoader.h"
 
 namespace {
@@ -71,59 +70,54 @@ private:
 };
 
 struct Stage {
-    std::string dir;
-    sdl::WindowPtr window;
-    sdl::SurfacePtr surface;
-    sdl::RendererPtr sdlRenderer;
-    sdl::FontCache fonts;
-    sdl::SdlTextureLoader loader;
-    std::unique_ptr<sdl::SdlRenderer> renderer;
+    TempDir dir{"tinycrew-bench-render"};
+    std::unique_ptr<sdl::SdlBackend> backend;
+    SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<Director> director;
     std::vector<Quad> quads;
     bool ok = false;
 
     explicit Stage(bool opengl) {
-        dir = (std::filesystem::temp_directory_path() / "tinycrew-bench-render").string();
-        std::filesystem::create_directories(dir);
-        writePicture(dir + "/sky.png", kW, kH, 120, 190, 240);
-        writePicture(dir + "/hills.png", kW, kH, 90, 200, 90);
-        writePicture(dir + "/front.png", kW, kH, 240, 200, 60);
-        writePicture(dir + "/crate.png", 128, 128, 200, 120, 60);
-        writePicture(dir + "/spark.png", 16, 16, 255, 255, 255);
-        FileUtils::setSearchPaths({dir});
+        writePicture(dir.file("sky.png"), kW, kH, 120, 190, 240);
+        writePicture(dir.file("hills.png"), kW, kH, 90, 200, 90);
+        writePicture(dir.file("front.png"), kW, kH, 240, 200, 60);
+        writePicture(dir.file("crate.png"), 128, 128, 200, 120, 60);
+        writePicture(dir.file("spark.png"), 16, 16, 255, 255, 255);
+        FileUtils::setSearchPaths({dir.path()});
         Random::setSeed(3);
         if (opengl) {
+            // A window nobody sees, on the offscreen video driver, drawn without waiting.
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-            window.reset(
-                SDL_CreateWindow("bench", 0, 0, kW, kH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-            if (window)
-                sdlRenderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+            sdl::BackendConfig config;
+            config.view = sdl::BackendConfig::View::Window;
+            config.size = Size(kW, kH);
+            config.hidden = true;
+            config.vsync = false;
+            config.recording = true;
+            std::string error;
+            backend = sdl::makeSdlBackend(config, error);
         } else {
-            surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
-            sdlRenderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+            backend = sdl::makeOffscreenBackend(Size(kW, kH));
         }
-        if (!sdlRenderer) return;
-        renderer = std::make_unique<sdl::SdlRenderer>(sdlRenderer.get(), &fonts);
-        renderer->setPresentOnEnd(false);
-        Director::Services s;
-        s.textureLoader = &loader;
-        s.renderer = renderer.get();
-        director = std::make_unique<Director>(Size(kW, kH), s);
+        if (!backend) return;
+        director = backend->makeDirector(Size(kW, kH));
+        // The OpenGL case measures nothing when only the software renderer could be had.
+        if (!backend->openView(*director, SurfaceAttributes()) ||
+            backend->renderer()->isSoftware() == opengl)
+            return;
+        backend->renderer()->setPresentOnEnd(false);
+        sdlRenderer = backend->renderer()->sdl();
         build();
-        QuadCapture capture(sdlRenderer.get());
+        QuadCapture capture(sdlRenderer);
         director->setRenderer(&capture);
         director->drawFrame();
         quads = capture.quads;
-        director->setRenderer(renderer.get());
+        director->setRenderer(backend->renderer());
         ok = true;
     }
     ~Stage() {
         director.reset();
-        renderer.reset();
-        sdlRenderer.reset();
-        window.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        backend.reset();
     }
 
     void build() {
@@ -168,11 +162,11 @@ struct Stage {
     void sync() {
         SDL_Rect one{0, 0, 1, 1};
         Uint32 pixel = 0;
-        SDL_RenderReadPixels(sdlRenderer.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        SDL_RenderReadPixels(sdlRenderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     }
 
     void baselineFrame() {
-        SDL_Renderer* r = sdlRenderer.get();
+        SDL_Renderer* r = sdlRenderer;
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         static const int kIdx[6] = {0, 1, 2, 0, 2, 3};

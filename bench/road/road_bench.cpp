@@ -17,6 +17,11 @@
 #include "game/panel/SettingPanel.h"
 #include "platform/headless/HeadlessDriver.h"
 
+// The benchmark follows the hints the way the tests do: it reads the level's members.
+struct MakingRodeTestAccess {
+    static MakingRodeState* state(MakingRode* level) { return level; }
+};
+
 namespace {
 
 constexpr int kRuns = 7;
@@ -32,8 +37,8 @@ std::vector<double> playOnce(const std::string& content) {
     tc::HeadlessDriver driver(o);
     computeScaleFactors(kView.width, kView.height);
     driver.runScene(MakingRode::createScene());
-    auto* level =
-        dynamic_cast<MakingRode*>(driver.director().getRunningScene()->getChildren().front());
+    MakingRodeState* level = MakingRodeTestAccess::state(
+        dynamic_cast<MakingRode*>(driver.director().getRunningScene()->getChildren().front()));
     std::vector<double> us;
     auto timed = [&](auto&& fn) {
         auto t0 = std::chrono::steady_clock::now();

@@ -48,6 +48,7 @@ void EventDispatcher::removeListener(EventListener* listener) {
 }
 
 void EventDispatcher::nodeDestroyed(Node* node) {
+    if (modal_ == node) modal_ = nullptr;
     for (auto& l : listeners_) {
         if (l->node_ == node) {
             l->dead_ = true;
@@ -84,9 +85,13 @@ size_t EventDispatcher::listenerCount() const {
 }
 
 void EventDispatcher::orderNodes(Node* root) {
+    order_.clear();
+    if (modal_) {
+        if (!modal_->isRunning()) return;
+        root = modal_;
+    }
     std::vector<DrawOrderEntry> entries, deferred;
     collectDrawOrder(root, true, entries, deferred);
-    order_.clear();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) order_.push_back(it->node);
 }
 

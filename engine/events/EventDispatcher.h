@@ -91,6 +91,14 @@ public:
     void nodeDestroyed(Node* node);
     void addMenu(Menu* menu);
 
+    // A modal part of the scene (a popup that must have the player's full attention): while it
+    // is set, touches, keys and tilt go only to the listeners and menus of `node` and its
+    // descendants; the rest of the scene hears nothing and its listeners stay as they were.
+    // Null clears it; it is cleared by itself when the node is destroyed. A modal node that is
+    // not in the running scene blocks all input until cleared.
+    void setModalRoot(Node* node) { modal_ = node; }
+    Node* modalRoot() const { return modal_; }
+
     // Delivery, from the director at the start of a step. `root` is the running scene.
     void dispatchTouches(Node* root, TouchPhase phase, const TouchList& touches);
     void dispatchKey(Node* root, KeyCode key, bool pressed);
@@ -101,7 +109,8 @@ public:
 private:
     template <class L>
     L* add(Node* node);
-    // Nodes under root in reverse drawing order (top first); a node's index in the result.
+    // Nodes under root (or under the modal root, when one is set) in reverse drawing order (top
+    // first).
     void orderNodes(Node* root);
     void compact();
 
@@ -109,6 +118,7 @@ private:
     std::vector<Menu*> menus_;
     std::vector<std::pair<int, Menu*>> menuTouches_;  // touch id -> menu that took it
     std::vector<Node*> order_;
+    Node* modal_ = nullptr;
     int dispatching_ = 0;
     bool needsCompact_ = false;
 };

@@ -1,7 +1,5 @@
-// PNG header reading for the headless texture loader; see TextureLoader.h.
+// PNG header reading; see TextureLoader.h.
 #include "engine/platform/TextureLoader.h"
-
-#include <fstream>
 
 namespace tc {
 
@@ -23,23 +21,4 @@ std::optional<Size> pngSize(const std::string& bytes) {
     if (w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
     return Size(static_cast<float>(w), static_cast<float>(h));
 }
-
-std::optional<LoadedTexture> PngHeaderTextureLoader::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string head(24, '\0');
-    in.read(&head[0], 24);
-    head.resize(static_cast<size_t>(in.gcount()));
-    return loadFromMemory(path, head);
-}
-
-std::optional<LoadedTexture> PngHeaderTextureLoader::loadFromMemory(const std::string&,
-                                                                    const std::string& bytes) {
-    auto size = pngSize(bytes);
-    if (!size) return std::nullopt;
-    LoadedTexture t;
-    t.size = *size;
-    return t;
-}
-
 }  // namespace tc

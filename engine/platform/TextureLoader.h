@@ -1,6 +1,6 @@
 // Loading pictures for sprites. The engine keeps one Texture per file name (TextureCache) and
-// asks the loader only for the pixel size and a backend payload. The headless loader reads only
-// the size from the PNG header; the SDL loader decodes the pixels.
+// asks the loader only for the pixel size and a backend payload. The headless loader
+// (platform/headless) reads only the size from the PNG header; the SDL loader decodes the pixels.
 #pragma once
 
 #include <memory>
@@ -34,13 +34,5 @@ public:
 
 // Reads width and height from a PNG signature and IHDR chunk; nothing for anything else.
 std::optional<Size> pngSize(const std::string& bytes);
-
-// The loader for headless runs: sizes from PNG headers, no pixels.
-class PngHeaderTextureLoader : public TextureLoader {
-public:
-    std::optional<LoadedTexture> load(const std::string& path) override;
-    std::optional<LoadedTexture> loadFromMemory(const std::string& key,
-                                                const std::string& bytes) override;
-};
 
 }  // namespace tc

@@ -21,9 +21,9 @@ struct Walker {
         }
         const auto& kids = node->sortedChildren();
         size_t i = 0;
-        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(kids[i].get(), world);
+        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visit(kids[i], world);
         out.push_back({node, world});
-        for (; i < kids.size(); ++i) visit(kids[i].get(), world);
+        for (; i < kids.size(); ++i) visit(kids[i], world);
     }
 };
 }  // namespace

@@ -109,7 +109,7 @@ MenuItemImage* Menu::itemAt(const Touch& touch) {
     // Topmost item first, as they are drawn.
     const auto& kids = sortedChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        auto* item = dynamic_cast<MenuItemImage*>(it->get());
+        auto* item = dynamic_cast<MenuItemImage*>(*it);
         if (item && item->isVisible() && item->isEnabled() &&
             item->getBoundingBox().containsPoint(local))
             return item;

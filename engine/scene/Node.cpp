@@ -74,6 +74,7 @@ void Node::addChild(Node* child, int localZ) {
                          [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
         owned = std::move(*it);
         old->children_.erase(it);
+        old->childrenSorted_ = false;
         child->parent_ = nullptr;
         if (child->running_ && !running_) child->onExit();
     } else {
@@ -94,6 +95,7 @@ void Node::detachFromParent(bool cleanup) {
                            [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
     std::unique_ptr<Node> owned = std::move(*it);
     old->children_.erase(it);
+    old->childrenSorted_ = false;
     parent_ = nullptr;
     if (running_) onExit();
     if (cleanup) {
@@ -155,17 +157,21 @@ void Node::setLocalZOrder(int z) {
     if (parent_) parent_->childrenSorted_ = false;
 }
 
-const std::vector<std::unique_ptr<Node>>& Node::sortedChildren() {
+const std::vector<Node*>& Node::sortedChildren() {
+    // A list of its own: the children keep their order of addition whether or not anything
+    // has drawn or hit-tested them, so what the game and a dump see never depends on that.
     if (!childrenSorted_) {
-        // Keys are unique (arrival), so an unstable sort is deterministic and allocates nothing.
-        std::sort(children_.begin(), children_.end(),
-                  [](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
-                      if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-                      return a->arrival_ < b->arrival_;
-                  });
+        sorted_.clear();
+        for (const auto& c : children_) sorted_.push_back(c.get());
+        // Keys are unique (arrival), so an unstable sort is deterministic; the list keeps its
+        // capacity, so a re-sort allocates nothing.
+        std::sort(sorted_.begin(), sorted_.end(), [](const Node* a, const Node* b) {
+            if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
+            return a->arrival_ < b->arrival_;
+        });
         childrenSorted_ = true;
     }
-    return children_;
+    return sorted_;
 }
 
 // ---- transform ----

@@ -173,7 +173,7 @@ public:
     // step while running and the clock is not paused, before update().
     virtual void engineStep(float /*dt*/) {}
     // Children sorted for drawing (z, then arrival).
-    const std::vector<std::unique_ptr<Node>>& sortedChildren();
+    const std::vector<Node*>& sortedChildren();
     // Children in order of addition, as owned.
     const std::vector<std::unique_ptr<Node>>& childrenList() const { return children_; }
     // The class name as the game names it, for dumps and scripts ("Sprite", "MainScreen").
@@ -205,6 +205,8 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
+    // The children in drawing order, rebuilt when one is added, removed or changes z.
+    std::vector<Node*> sorted_;
     bool childrenSorted_ = true;
 
     Vec2 position_;

@@ -1,5 +1,6 @@
 // The game's settings, made by the build from settings/tinycrew.ini: the host's class paths,
-// the advertising ids and the links the game opens. Nothing here is written in code.
+// the advertising ids, the links the game opens and whether a grown-up check guards them. Nothing
+// here is written in code.
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ struct GameSettings {
     std::string linkTwitter;
     std::string linkYoutube;
     std::string linkPrivacy;
+    // A grown-up must pass a check before a link or store page leaves the game.
+    bool parentalGate = true;
 };
 
 // The settings the game was built with.

@@ -13,6 +13,7 @@
 #include "game/app/Settings.h"
 #include "game/common/Design.h"
 #include "game/common/Handshake.h"
+#include "game/common/ParentalGate.h"
 
 using namespace tc;
 
@@ -28,8 +29,11 @@ void click() {
     audio().playEffect("playSound.mp3");
 }
 
+// Every link of the information board goes through the grown-up check.
 void openLink(const std::string& link) {
-    if (PlatformServices* p = Director::get()->platform()) p->openUrl(link);
+    ParentalGate::guard([link] {
+        if (PlatformServices* p = Director::get()->platform()) p->openUrl(link);
+    });
 }
 
 }  // namespace
@@ -168,7 +172,7 @@ void RingAlertExtra::touchExitQuestion(Vec2 p) {
         director->replaceScene(LevelSelectScene(), 0.5);
     } else if (hit(rateButton)) {
         click();
-        AdmobHelper::showMoreApps(gameSettings().linkGamePage);
+        ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkGamePage); });
     } else if (hit(confirmButton)) {
         AlertIndexEx = handshake::kNoAlert;
         audio().stopAllEffects();

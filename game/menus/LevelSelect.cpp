@@ -16,6 +16,7 @@
 #include "game/common/Design.h"
 #include "game/common/Effects.h"
 #include "game/common/Handshake.h"
+#include "game/common/ParentalGate.h"
 
 using namespace tc;
 
@@ -222,7 +223,7 @@ void LevelSelect::onMoreGame() {
     moreAppsButton->runAction(
         Sequence::create(ScaleTo::create(0.2, 1.05f * minscale), ScaleTo::create(0.2, minscale)));
     audio().playEffect("playSound.mp3");
-    AdmobHelper::showMoreApps(gameSettings().linkPublisherPage);
+    ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkPublisherPage); });
 }
 
 void LevelSelect::onBackKey() {

@@ -23,14 +23,6 @@ public:
     static LevelSelect* create();
     std::string className() const override { return "LevelSelect"; }
 
-    tc::Layer* landscape = nullptr;
-    // Road, wall, bridge, building.
-    std::array<tc::Sprite*, 4> siteButtons{};
-    std::array<tc::Sprite*, 4> siteLights{};
-    tc::Menu* selectMenu = nullptr;
-    tc::MenuItemImage* homeButton = nullptr;
-    tc::MenuItemImage* moreAppsButton = nullptr;
-
     void onHome();
     void onMoreGame();
     void onBackKey();
@@ -50,6 +42,16 @@ protected:
     void onPopupClosed() override;
 
 private:
+    friend struct LevelSelectTestAccess;
+
+    tc::Layer* landscape = nullptr;
+    // Road, wall, bridge, building.
+    std::array<tc::Sprite*, 4> siteButtons{};
+    std::array<tc::Sprite*, 4> siteLights{};
+    tc::Menu* selectMenu = nullptr;
+    tc::MenuItemImage* homeButton = nullptr;
+    tc::MenuItemImage* moreAppsButton = nullptr;
+
     void addBackdrops();
     void addLivingLandscape();
     void addMenuItem();

@@ -18,6 +18,7 @@
 #include "game/common/Design.h"
 #include "game/common/Effects.h"
 #include "game/common/Handshake.h"
+#include "game/common/ParentalGate.h"
 
 using namespace tc;
 
@@ -247,11 +248,13 @@ void MainScreen::onSound() {
 }
 
 void MainScreen::onMoreGame() {
-    if (pressButton(moreAppsButton)) AdmobHelper::showMoreApps(gameSettings().linkPublisherPage);
+    if (pressButton(moreAppsButton))
+        ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkPublisherPage); });
 }
 
 void MainScreen::onRateUs() {
-    if (pressButton(rateButton)) AdmobHelper::showMoreApps(gameSettings().linkGamePage);
+    if (pressButton(rateButton))
+        ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkGamePage); });
 }
 
 void MainScreen::onSocial() {

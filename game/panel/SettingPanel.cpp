@@ -14,6 +14,7 @@
 #include "game/app/Settings.h"
 #include "game/common/Alerts.h"
 #include "game/common/Design.h"
+#include "game/common/ParentalGate.h"
 
 using namespace tc;
 
@@ -179,7 +180,7 @@ void SettingPanel::onMoreGame() {
     if (alertOpen() || isPaused() || offerShown || donePopupShown) return;
     click();
     pulse(moreAppsButton, 0.9f);
-    AdmobHelper::showMoreApps(gameSettings().linkPublisherSearch);
+    ParentalGate::guard([] { AdmobHelper::showMoreApps(gameSettings().linkPublisherSearch); });
 }
 
 void SettingPanel::onPause() {

@@ -1,9 +1,7 @@
 // The headless driver; see HeadlessDriver.h.
 #include "platform/headless/HeadlessDriver.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/FileUtils.h"
@@ -15,13 +13,8 @@ namespace tc {
 
 HeadlessDriver::HeadlessDriver(Options options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tinycrew-XXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (::mkdtemp(buf.data())) {
-            dataDir_ = buf.data();
-            ownsDataDir_ = true;
-        }
+        ownDataDir_ = std::make_unique<TempDir>();
+        dataDir_ = ownDataDir_->path();
     } else {
         dataDir_ = options_.dataDir;
         std::error_code ec;
@@ -37,28 +30,11 @@ HeadlessDriver::HeadlessDriver(Options options) : options_(std::move(options)) {
 
 HeadlessDriver::~HeadlessDriver() {
     director_.reset();
-    if (ownsDataDir_) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
 }
 
 void HeadlessDriver::boot() {
-    textures_ = std::make_unique<PngHeaderTextureLoader>();
-    fonts_ = std::make_unique<FixedFontMetrics>();
-    audio_ = std::make_unique<RecordingAudioBackend>();
-    platform_ = std::make_unique<RecordingPlatformServices>();
-    host_ = std::make_unique<RecordingHostBridge>();
-    Director::Services s;
-    s.textureLoader = textures_.get();
-    s.fontMetrics = fonts_.get();
-    s.audioBackend = audio_.get();
-    s.platform = platform_.get();
-    s.host = host_.get();
-    s.storePath = dataDir_.empty() ? std::string() : storePath();
-    director_ = std::make_unique<Director>(options_.view, s);
-    Director* d = director_.get();
-    audio_->setClock([d] { return d->gameTime(); });
+    backend_ = makeHeadlessBackend();
+    director_ = backend_->makeDirector(options_.view, dataDir_.empty() ? "" : storePath());
 }
 
 void HeadlessDriver::restart() {
@@ -82,42 +58,17 @@ Vec2 HeadlessDriver::design(float x, float y) const {
     return {x * options_.view.width / 1024.0f, y * options_.view.height / 768.0f};
 }
 
-Touch HeadlessDriver::makeTouch(Vec2 point, int id) {
-    Vec2 inView{point.x, options_.view.height - point.y};
+Touch HeadlessDriver::inView(Vec2 point, int id) const {
     Touch t;
     t.id = id;
-    t.locationInView = inView;
-    t.previousInView = inView;
-    t.startInView = inView;
-    for (auto& s : startOf_)
-        if (s.first == id) t.startInView = s.second;
-    for (auto& l : lastOf_)
-        if (l.first == id) t.previousInView = l.second;
+    t.locationInView = {point.x, options_.view.height - point.y};
     return t;
 }
 
 void HeadlessDriver::touches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& fingers) {
     TouchList list;
-    for (const auto& [id, point] : fingers) {
-        if (phase == TouchPhase::Began) {
-            startOf_.erase(std::remove_if(startOf_.begin(), startOf_.end(),
-                                          [id = id](const auto& s) { return s.first == id; }),
-                           startOf_.end());
-            lastOf_.erase(std::remove_if(lastOf_.begin(), lastOf_.end(),
-                                         [id = id](const auto& s) { return s.first == id; }),
-                          lastOf_.end());
-        }
-        Touch t = makeTouch(point, id);
-        if (phase == TouchPhase::Began) startOf_.push_back({id, t.locationInView});
-        bool found = false;
-        for (auto& l : lastOf_)
-            if (l.first == id) {
-                l.second = t.locationInView;
-                found = true;
-            }
-        if (!found) lastOf_.push_back({id, t.locationInView});
-        list.push_back(t);
-    }
+    for (const auto& [id, point] : fingers) list.push_back(inView(point, id));
+    tracker_.fill(phase, list);
     director_->queueTouches(phase, std::move(list));
     step();
 }
@@ -136,10 +87,12 @@ void HeadlessDriver::touchCancel(Vec2 p, int id) {
 }
 
 void HeadlessDriver::tap(Vec2 point, int id) {
-    Touch t = makeTouch(point, id);
-    t.startInView = t.previousInView = t.locationInView;
-    director_->queueTouches(TouchPhase::Began, {t});
-    director_->queueTouches(TouchPhase::Ended, {t});
+    TouchList began{inView(point, id)};
+    tracker_.fill(TouchPhase::Began, began);
+    TouchList ended = began;
+    tracker_.fill(TouchPhase::Ended, ended);
+    director_->queueTouches(TouchPhase::Began, std::move(began));
+    director_->queueTouches(TouchPhase::Ended, std::move(ended));
     step();
 }
 

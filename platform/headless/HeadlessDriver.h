@@ -13,13 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
+#include "engine/base/TempDir.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/FontMetrics.h"
-#include "engine/platform/HostBridge.h"
-#include "engine/platform/PlatformServices.h"
-#include "engine/platform/TextureLoader.h"
+#include "engine/events/TouchTracker.h"
 #include "engine/scene/Director.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace tc {
 
@@ -74,28 +72,26 @@ public:
     void background();
     void foreground();
 
-    RecordingAudioBackend& audio() { return *audio_; }
-    const std::vector<RecordingAudioBackend::Call>& audioLog() const { return audio_->log(); }
-    RecordingHostBridge& host() { return *host_; }
-    RecordingPlatformServices& platform() { return *platform_; }
+    RecordingAudioBackend& audio() { return backend_->audio(); }
+    const std::vector<RecordingAudioBackend::Call>& audioLog() const {
+        return backend_->audio().log();
+    }
+    RecordingHostBridge& host() { return backend_->host(); }
+    RecordingPlatformServices& platform() { return backend_->platform(); }
     const std::string& dataDir() const { return dataDir_; }
     std::string storePath() const { return dataDir_ + "/tinycrew.store"; }
 
 private:
     void boot();
-    Touch makeTouch(Vec2 point, int id);
+    Touch inView(Vec2 point, int id) const;
 
     Options options_;
+    std::unique_ptr<TempDir> ownDataDir_;
     std::string dataDir_;
-    bool ownsDataDir_ = false;
-    std::unique_ptr<PngHeaderTextureLoader> textures_;
-    std::unique_ptr<FixedFontMetrics> fonts_;
-    std::unique_ptr<RecordingAudioBackend> audio_;
-    std::unique_ptr<RecordingPlatformServices> platform_;
-    std::unique_ptr<RecordingHostBridge> host_;
+    std::unique_ptr<HeadlessBackend> backend_;
     std::unique_ptr<Director> director_;
-    std::vector<std::pair<int, Vec2>> startOf_;
-    std::vector<std::pair<int, Vec2>> lastOf_;
+    // Fills in where each finger started and last was, as for every other input source.
+    TouchTracker tracker_;
 };
 
 }  // namespace tc

@@ -5,8 +5,24 @@
 
 namespace tc::sdl {
 
-SdlInput::SdlInput(InputSink& sink, int viewWidth, int viewHeight)
-    : sink_(sink), width_(static_cast<float>(viewWidth)), height_(static_cast<float>(viewHeight)) {
+namespace {
+// Where input goes before a sink is set: nowhere.
+class DropSink : public InputSink {
+public:
+    void touches(TouchPhase, const TouchList&) override {}
+    void key(KeyCode, bool) override {}
+    void acceleration(const Acceleration&) override {}
+    void background() override {}
+    void foreground() override {}
+    void quit() override {}
+};
+DropSink gDrop;
+}  // namespace
+
+SdlInput::SdlInput(int viewWidth, int viewHeight)
+    : sink_(&gDrop),
+      width_(static_cast<float>(viewWidth)),
+      height_(static_cast<float>(viewHeight)) {
     // Touches arrive as finger events; SDL must not turn them into mouse clicks as well.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
@@ -46,7 +62,7 @@ void SdlInput::releaseFinger(SDL_FingerID finger) {
 
 void SdlInput::send(TouchPhase phase, TouchList list) {
     tracker_.fill(phase, list);
-    sink_.touches(phase, list);
+    sink_->touches(phase, list);
 }
 
 void SdlInput::endOfPoll() {
@@ -120,22 +136,22 @@ void SdlInput::handle(const SDL_Event& e) {
                 a.x = e.sensor.data[0] / SDL_STANDARD_GRAVITY;
                 a.y = e.sensor.data[1] / SDL_STANDARD_GRAVITY;
                 a.z = e.sensor.data[2] / SDL_STANDARD_GRAVITY;
-                sink_.acceleration(a);
+                sink_->acceleration(a);
             }
             break;
         case SDL_WINDOWEVENT:
             onWindow(e.window);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            if (focused_) sink_.background();
+            if (focused_) sink_->background();
             focused_ = false;
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            if (!focused_) sink_.foreground();
+            if (!focused_) sink_->foreground();
             focused_ = true;
             break;
         case SDL_QUIT:
-            sink_.quit();
+            sink_->quit();
             break;
         default:
             break;
@@ -149,7 +165,7 @@ void SdlInput::onKey(const SDL_KeyboardEvent& e) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK:
-            sink_.key(KeyCode::Back, pressed);
+            sink_->key(KeyCode::Back, pressed);
             return;
         case SDLK_LEFT:
             left_ = pressed;
@@ -164,10 +180,10 @@ void SdlInput::onKey(const SDL_KeyboardEvent& e) {
             down_ = pressed;
             break;
         case SDLK_RETURN:
-            sink_.key(KeyCode::Enter, pressed);
+            sink_->key(KeyCode::Enter, pressed);
             return;
         case SDLK_SPACE:
-            sink_.key(KeyCode::Space, pressed);
+            sink_->key(KeyCode::Space, pressed);
             return;
         default:
             return;
@@ -185,17 +201,17 @@ void SdlInput::step(double gameTime) {
     a.x = arrowX_ * kArrowTilt;
     a.y = arrowY_ * kArrowTilt;
     a.timestamp = gameTime;
-    sink_.acceleration(a);
+    sink_->acceleration(a);
 }
 
 void SdlInput::onWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (focused_) sink_.background();
+            if (focused_) sink_->background();
             focused_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!focused_) sink_.foreground();
+            if (!focused_) sink_->foreground();
             focused_ = true;
             break;
         case SDL_WINDOWEVENT_HIDDEN:
@@ -208,7 +224,7 @@ void SdlInput::onWindow(const SDL_WindowEvent& e) {
             hidden_ = false;
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            sink_.quit();
+            sink_->quit();
             break;
         default:
             break;

@@ -11,21 +11,10 @@
 #include <vector>
 
 #include "engine/events/EventDispatcher.h"
-#include "platform/headless/TouchTracker.h"
+#include "engine/events/TouchTracker.h"
+#include "engine/platform/Backend.h"
 
 namespace tc::sdl {
-
-class InputSink {
-public:
-    virtual ~InputSink() = default;
-    // Touch locations in view pixels, origin top left (start and previous points filled in).
-    virtual void touches(TouchPhase phase, const TouchList& touches) = 0;
-    virtual void key(KeyCode key, bool pressed) = 0;
-    virtual void acceleration(const Acceleration& a) = 0;
-    virtual void background() = 0;
-    virtual void foreground() = 0;
-    virtual void quit() = 0;
-};
 
 class SdlInput {
 public:
@@ -33,11 +22,13 @@ public:
     static constexpr double kArrowTilt = 0.4;
 
     // `viewSize` in pixels: finger positions (0..1) are scaled to it.
-    SdlInput(InputSink& sink, int viewWidth, int viewHeight);
+    SdlInput(int viewWidth, int viewHeight);
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
+    // Where the input goes from now on.
+    void setSink(InputSink& sink) { sink_ = &sink; }
     void handle(const SDL_Event& event);
     // Call after the events of one poll: finger moves of that poll go out as one event.
     void endOfPoll();
@@ -53,7 +44,7 @@ private:
     void onKey(const SDL_KeyboardEvent& e);
     void onWindow(const SDL_WindowEvent& e);
 
-    InputSink& sink_;
+    InputSink* sink_;
     float width_, height_;
     TouchTracker tracker_;
     bool mouseDown_ = false;

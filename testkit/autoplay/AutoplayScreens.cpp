@@ -68,6 +68,27 @@ bool Autoplayer::playOffer() {
     return true;
 }
 
+bool Autoplayer::closePopups() {
+    // Boards a player closes to get on with the play, and the button that closes each.
+    struct Closing {
+        const char* board;
+        const char* button;
+    };
+    static constexpr Closing kClosings[] = {
+        {"grownup_board.png", "BT_Close.png"},
+        {"social_media_alert.png", "BT_Close.png"},
+        {"Alert_Exit2.png", "BT_No.png"},
+    };
+    for (const Closing& c : kClosings) {
+        const Thing* button = findIn(sight_, c.button, c.board);
+        if (!button) continue;
+        if (atRest(c.board, button->centre(), kRestSteps) && ready())
+            tap(button->centre(), kRetrySeconds);
+        return true;
+    }
+    return false;
+}
+
 bool Autoplayer::playDonePopup() {
     const Thing* won = sight_.find("complete_note1.png");
     const Thing* note = won ? won : sight_.find("complete_note2.png");

@@ -65,7 +65,11 @@ bool parseSites(const std::string& text, std::vector<std::string>& sites, std::s
 }
 
 Autoplayer::Autoplayer(Director& director, Options options, std::ostream& out, std::ostream& err)
-    : director_(director), options_(std::move(options)), out_(out), err_(err), finger_(director) {
+    : director_(director),
+      options_(std::move(options)),
+      out_(out),
+      err_(err),
+      finger_(director, options_.sink) {
     lastAdvance_ = director_.gameTime();
 }
 
@@ -116,7 +120,7 @@ Autoplayer::Status Autoplayer::beforeStep() {
     sight_.look(director_);
     noticeScreen();
     noticeCounts();
-    if (playDonePopup() || playOffer()) return status_;
+    if (closePopups() || playDonePopup() || playOffer()) return status_;
     // How each screen is played; a screen not listed is watched until something advances.
     struct ScreenPlay {
         const char* screen;

@@ -51,6 +51,9 @@ public:
         double patienceSeconds = 60;
         // Mini games one site may take (lost ones are replayed) before giving up.
         int maxRounds = 20;
+        // Where its touches go (a recorder on the way to the director); null: straight into
+        // the director's queue.
+        InputSink* sink = nullptr;
     };
 
     Autoplayer(Director& director, Options options, std::ostream& out, std::ostream& err);
@@ -74,6 +77,9 @@ private:
 
     // ---- screens and popups (AutoplayScreens.cpp) ----
     bool playOffer();
+    // Boards over a screen that a child opened by chance (the grown-up check, the information
+    // board, the title's exit question): close them and go on playing.
+    bool closePopups();
     bool playDonePopup();
     void playTitle();
     void playSelection();

@@ -11,7 +11,10 @@ void Finger::send(TouchPhase phase, Vec2 at) {
     t.locationInView = {at.x, director_.getVisibleSize().height - at.y};
     TouchList list{t};
     tracker_.fill(phase, list);
-    director_.queueTouches(phase, std::move(list));
+    if (sink_)
+        sink_->touches(phase, list);
+    else
+        director_.queueTouches(phase, std::move(list));
     at_ = at;
 }
 

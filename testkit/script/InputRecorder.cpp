@@ -6,7 +6,7 @@
 
 namespace tc::script {
 
-InputRecorder::InputRecorder(const std::string& path, sdl::InputSink& next, Director& director)
+InputRecorder::InputRecorder(const std::string& path, InputSink& next, Director& director)
     : out_(path, std::ios::binary | std::ios::trunc), next_(next), director_(director) {}
 
 InputRecorder::~InputRecorder() {

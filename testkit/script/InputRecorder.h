@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Backend.h"
 #include "engine/scene/Director.h"
-#include "platform/sdl/SdlInput.h"
 
 namespace tc::script {
 
-class InputRecorder : public sdl::InputSink {
+class InputRecorder : public InputSink {
 public:
     // Passes every event on to `next` and writes it to `path`.
-    InputRecorder(const std::string& path, sdl::InputSink& next, Director& director);
+    InputRecorder(const std::string& path, InputSink& next, Director& director);
     ~InputRecorder() override;
 
     bool isOpen() const { return static_cast<bool>(out_); }
@@ -42,7 +42,7 @@ private:
     void flushPending();
 
     std::ofstream out_;
-    sdl::InputSink& next_;
+    InputSink& next_;
     Director& director_;
     uint64_t scriptStep_ = 0;   // the step count a replay has reached after the lines written
     uint64_t pendingStep_ = 0;  // the step count the pending events were queued at

@@ -7,11 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/platform/HostBridge.h"
-#include "engine/platform/PlatformServices.h"
+#include "engine/events/TouchTracker.h"
 #include "engine/scene/Director.h"
-#include "platform/headless/TouchTracker.h"
+#include "platform/headless/RecordingStandIns.h"
 #include "testkit/script/Script.h"
 
 namespace tc::script {

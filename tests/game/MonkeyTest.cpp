@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GameApplication.h"
+#include "game/common/ParentalGate.h"
 #include "support/GameTestSupport.h"
 #include "testkit/autoplay/Autoplayer.h"
 
@@ -39,6 +40,8 @@ protected:
     double lastInput_ = 0;
     std::set<std::string> seen_;
     int relaunches_ = 0;
+    // Store pages and links that left the game: with the grown-up check on, none may.
+    int linksOpened_ = 0;
 
 private:
     float uniform(float lo, float hi) {
@@ -149,6 +152,7 @@ void Monkey::act() {
 
 std::string Monkey::play(uint32_t seed, double minutes) {
     rng_.seed(seed);
+    ParentalGate::switchedOn = true;
     launch();
     double end = minutes * 60;
     while (director().gameTime() < end) {
@@ -170,8 +174,13 @@ std::string Monkey::play(uint32_t seed, double minutes) {
         // child starts it again.
         auto& calls = driver().host().calls;
         bool closed = false;
-        for (const auto& c : calls) closed = closed || c.rfind("setValueForCheckScreen", 0) == 0;
+        for (const auto& c : calls) {
+            closed = closed || c.rfind("setValueForCheckScreen", 0) == 0;
+            linksOpened_ += c.rfind("showMoreApps", 0) == 0;
+        }
         calls.clear();
+        linksOpened_ += static_cast<int>(driver().platform().links.size());
+        driver().platform().links.clear();
         if (closed) {
             ++relaunches_;
             double at = director().gameTime();
@@ -226,6 +235,7 @@ TEST_P(MonkeySeeds, TheGameHoldsUnderAChildsHands) {
     std::string failure = play(seed, monkeyMinutes());
     if (!failure.empty()) writeReplay(seed);
     EXPECT_EQ(failure, "") << "seed " << seed;
+    EXPECT_EQ(linksOpened_, 0) << "seed " << seed << ": a link left past the grown-up check";
     // However the child left it, the game can still be played on.
     EXPECT_EQ(autoplayTakesOver(), "") << "seed " << seed << " on " << screenName();
     EXPECT_GE(seen_.size(), 3u) << "the child saw too little of the game";

@@ -83,6 +83,8 @@ protected:
     }
 };
 
+// 200 rounds by default; the sanitizer preset sets TINYCREW_SOAK_ROUNDS to a few, which is all
+// the leak check at exit needs, and keeps that run short.
 int soakRounds() {
     const char* env = std::getenv("TINYCREW_SOAK_ROUNDS");
     return env ? std::atoi(env) : 200;

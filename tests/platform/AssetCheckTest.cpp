@@ -8,6 +8,7 @@
 #include "PlatformTestSupport.h"
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
+#include "platform/sdl/SdlContentProbe.h"
 #include "testkit/AssetCheck.h"
 #include "testkit/Content.h"
 
@@ -59,7 +60,8 @@ TEST(AssetCheck, ReportsEachMissingOrBrokenFile) {
               "skeleton\tcrane.json\tcrane.atlas\tlift\tdrop\nwhat is this\n");
     FileUtils::setSearchPaths({dir.path()});
     std::ostringstream out;
-    int problems = app::checkAssets(dir.file("manifest.txt"), out);
+    sdl::SdlContentProbe probe;
+    int problems = app::checkAssets(dir.file("manifest.txt"), probe, out);
     std::string report = out.str();
     EXPECT_EQ(problems, 7) << report;
     for (const char* line :

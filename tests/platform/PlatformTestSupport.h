@@ -6,21 +6,10 @@
 
 #include <string>
 
+#include "engine/base/TempDir.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace tc::test {
-
-// A fresh folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 // Writes a w x h PNG: a colour with a darker one-pixel border and a light diagonal band, so that
 // rotation, flips and clipping all show. Alpha applies to every pixel.

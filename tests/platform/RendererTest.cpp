@@ -16,9 +16,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "platform/sdl/SdlFonts.h"
-#include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlTextureLoader.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace tc::test {
 namespace {
@@ -35,29 +33,22 @@ public:
         writePicture(dir.file("spark.png"), 8, 8, {255, 255, 255, 255});
         FileUtils::setSearchPaths({dir.path()});
         Random::setSeed(7);
-        target.reset(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
-        sdlRenderer.reset(SDL_CreateSoftwareRenderer(target.get()));
-        renderer = std::make_unique<sdl::SdlRenderer>(sdlRenderer.get(), &fonts);
-        renderer->setPresentOnEnd(false);
-        Director::Services s;
-        s.textureLoader = &loader;
-        s.fontMetrics = &metrics;
-        s.renderer = renderer.get();
-        director = std::make_unique<Director>(Size(kW, kH), s);
+        backend = sdl::makeOffscreenBackend(Size(kW, kH));
+        director = backend->makeDirector(Size(kW, kH));
+        backend->openView(*director, SurfaceAttributes());
+        renderer = backend->renderer();
+        target = backend->target();
     }
     ~SoftwareStage() {
         director.reset();
-        renderer.reset();
+        backend.reset();
     }
     void draw() { director->drawFrame(); }
 
     TempDir dir;
-    sdl::FontCache fonts;
-    sdl::TtfFontMetrics metrics{fonts};
-    sdl::SdlTextureLoader loader;
-    sdl::SurfacePtr target;
-    sdl::RendererPtr sdlRenderer;
-    std::unique_ptr<sdl::SdlRenderer> renderer;
+    std::unique_ptr<sdl::SdlBackend> backend;
+    sdl::SdlRenderer* renderer = nullptr;
+    SDL_Surface* target = nullptr;
     std::unique_ptr<Director> director;
 };
 
@@ -137,14 +128,14 @@ TEST(SdlRenderer, FixedSceneMatchesGoldenPicture) {
     buildFixedScene(*stage.director);
     stage.draw();
     std::string golden = std::string(TINYCREW_PLATFORM_TEST_DATA) + "/render_scene.png";
-    if (std::getenv("TINYCREW_UPDATE_GOLDEN")) IMG_SavePNG(stage.target.get(), golden.c_str());
+    if (std::getenv("TINYCREW_UPDATE_GOLDEN")) IMG_SavePNG(stage.target, golden.c_str());
     sdl::SurfacePtr expected(IMG_Load(golden.c_str()));
     ASSERT_TRUE(expected) << "no golden picture; run with TINYCREW_UPDATE_GOLDEN=1 to make "
                           << golden;
-    PictureDiff diff = comparePictures(stage.target.get(), expected.get(), 8);
+    PictureDiff diff = comparePictures(stage.target, expected.get(), 8);
     if (diff.pixelsOver != 0) {
         std::string actual = std::string(TINYCREW_PLATFORM_TEST_OUT) + "/render_scene.actual.png";
-        IMG_SavePNG(stage.target.get(), actual.c_str());
+        IMG_SavePNG(stage.target, actual.c_str());
         ADD_FAILURE() << "drawn picture written to " << actual;
     }
     EXPECT_EQ(diff.pixelsOver, 0) << "largest channel difference " << diff.maxDelta;
@@ -193,7 +184,7 @@ TEST(SdlRenderer, DrawnPixelsFillTheEnginesBoundingBox) {
             EXPECT_NEAR(box.minX(), engine.minX(), 1e-3);
             EXPECT_NEAR(box.maxY(), engine.maxY(), 1e-3);
         }
-        Rect drawn = coveredBox(stage.target.get(), {0, 0, 0, 255});
+        Rect drawn = coveredBox(stage.target, {0, 0, 0, 255});
         EXPECT_NEAR(drawn.minX(), engine.minX(), 2.0);
         EXPECT_NEAR(drawn.maxX(), engine.maxX(), 2.0);
         EXPECT_NEAR(drawn.minY(), engine.minY(), 2.0);
@@ -261,7 +252,7 @@ TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
     EXPECT_EQ(l->getContentSize().width, 0);
     stage.director->runWithScene(scene);
     stage.draw();
-    EXPECT_EQ(coveredBox(stage.target.get(), {0, 0, 0, 255}).size.width, 0);
+    EXPECT_EQ(coveredBox(stage.target, {0, 0, 0, 255}).size.width, 0);
 }
 
 }  // namespace

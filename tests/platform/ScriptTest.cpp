@@ -7,6 +7,7 @@
 
 #include "PlatformTestSupport.h"
 #include "engine/base/FileUtils.h"
+#include "engine/platform/DirectorInput.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -245,21 +246,6 @@ TEST_F(ScriptRun, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
     }
 }
 
-// Live input: what the platform does, with start and previous points filled in.
-class LiveSink : public sdl::InputSink {
-public:
-    explicit LiveSink(Director& d) : d_(d) {}
-    void touches(TouchPhase p, const TouchList& t) override { d_.queueTouches(p, t); }
-    void key(KeyCode k, bool pressed) override { d_.queueKey(k, pressed); }
-    void acceleration(const Acceleration& a) override { d_.queueAcceleration(a); }
-    void background() override {}
-    void foreground() override {}
-    void quit() override {}
-
-private:
-    Director& d_;
-};
-
 TEST(Recording, ReplayReproducesLivePlayExactly) {
     TempDir dir;
     writePicture(dir.file("play.png"), 100, 60, {200, 100, 50, 255});
@@ -272,7 +258,7 @@ TEST(Recording, ReplayReproducesLivePlayExactly) {
         scene->addChild(TestScreen::create());
         driver.runScene(scene);
         Director& d = driver.director();
-        LiveSink live(d);
+        DirectorInput live(d);
         script::InputRecorder rec(path, live, d);
         rec.writeHeader(1);
         TouchTracker tracker;

@@ -2,8 +2,6 @@
 #include "support/EngineTestSupport.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 namespace tc::test {
@@ -25,10 +23,6 @@ void writePngHeader(const std::string& path, int width, int height) {
 }
 
 EngineTest::EngineTest(Size view) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tinycrew-content-XXXXXX");
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    contentDir_ = ::mkdtemp(buf.data());
     writePngHeader(contentDir_ + "/a.png", 100, 50);
     writePngHeader(contentDir_ + "/b.png", 64, 64);
     writePngHeader(contentDir_ + "/c.png", 20, 10);
@@ -42,8 +36,6 @@ EngineTest::EngineTest(Size view) {
 
 EngineTest::~EngineTest() {
     driver_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(contentDir_, ec);
 }
 
 void EngineTest::runUntil(double seconds) {

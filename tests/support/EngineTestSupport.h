@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/TempDir.h"
 #include "engine/platform/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Texture.h"
@@ -57,7 +58,8 @@ protected:
     // Steps until `seconds` of game time have passed since the start of the test.
     void runUntil(double seconds);
 
-    std::string contentDir_;
+    TempDir content_{"tinycrew-content"};
+    std::string contentDir_ = content_.path();
     std::unique_ptr<HeadlessDriver> driver_;
     Scene* scene_ = nullptr;
 };

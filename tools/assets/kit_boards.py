@@ -11,8 +11,9 @@ button at (234, 78).
 import kit_icons as ic
 import math
 
-from svgkit import (CREAM, CREAM_DARK, GREY, OUTLINE, RED, SKY, SKY_DARK, YELLOW, YELLOW_DARK,
-                    ORANGE, ORANGE_DARK, Doc, circle, ellipse, group, path, rect, text)
+from svgkit import (CREAM, CREAM_DARK, GREEN, GREEN_DARK, GREY, OUTLINE, RED, SKY, SKY_DARK,
+                    WHITE, YELLOW, YELLOW_DARK, ORANGE, ORANGE_DARK, Doc, circle, ellipse, group,
+                    path, rect, text)
 
 BOARD_W, BOARD_H = 480, 380
 CLOSE_AT = (438, 337)
@@ -98,6 +99,35 @@ def offer_board():
     return doc
 
 
+GATE_W, GATE_H = 480, 460
+GATE_CLOSE_AT = (438, 417)
+GATE_SLOTS_Y = 290
+GATE_SLOT_XS = (150, 206, 262, 318)
+GATE_KEY_XS = (162, 234, 306)
+GATE_KEY_YS = (214, 142, 70)
+
+
+def grownup_board():
+    """The grown-up check: four slots under the header show the digits to tap, a keypad of nine
+    wells takes the keys, and the close socket sits at the top right."""
+    doc = Doc("grownup_board", GATE_W, GATE_H,
+              "Slots at y 290, x 150/206/262/318; keys at x 162/234/306, y 214/142/70; "
+              "close at (438,417).")
+    ix0, iy0, ix1, _ = frame(doc, 18, 450, 402, 14)
+    header(doc, ix0 + 18, ix1 - 60, iy0 + 10, "Grown-ups", GREEN, GREEN_DARK)
+    for x in GATE_SLOT_XS:
+        y = doc.up(GATE_SLOTS_Y)
+        doc.add(rect(x - 24, y - 28, 48, 56, 12, fill=WHITE, stroke=OUTLINE, stroke_width=4))
+    for x in GATE_KEY_XS:
+        for y in GATE_KEY_YS:
+            round_well(doc, x, y, 36)
+    x, y = GATE_CLOSE_AT[0], doc.up(GATE_CLOSE_AT[1])
+    doc.add(circle(x, y + 3, 39, fill=YELLOW_DARK, stroke=OUTLINE, stroke_width=5),
+            circle(x, y, 38, fill=YELLOW, stroke=OUTLINE, stroke_width=5),
+            circle(x, y + 1, 30, fill=CREAM_DARK, stroke=OUTLINE, stroke_width=3))
+    return doc
+
+
 def dimmer():
     doc = Doc("black_screen", 1024, 768, "Full design screen; the game sets its opacity.")
     doc.add(rect(0, 0, 1024, 768, fill="#000000"))
@@ -156,6 +186,7 @@ def boards():
                    "Title exit question: yes at (144,114), no at (324,114)."),
         social_board(),
         offer_board(),
+        grownup_board(),
         dimmer(),
         rays(),
         note("complete_note1", "Well done!", YELLOW, ORANGE_DARK, True),

@@ -70,6 +70,11 @@ def buttons():
                     label="RATE"),
         rate_stars_button(),
     ]
+    key = Doc("grownup_key", 64, 64, "A key of the grown-up check; the game writes its digit on it.")
+    key.add(circle(32, 35, 27, fill=SKY_DARK, stroke=OUTLINE, stroke_width=4),
+            circle(32, 30, 27, fill=SKY, stroke=OUTLINE, stroke_width=4),
+            ellipse(32, 14, 14, 5, fill=WHITE, opacity=0.35))
+    docs.append(key)
     close = Doc("BT_Close", 72, 72, "Close: sits on the close socket of the boards.")
     close.add(circle(36, 39, 29, fill=RED_DARK, stroke=OUTLINE, stroke_width=5),
               circle(36, 34, 29, fill=RED, stroke=OUTLINE, stroke_width=5),

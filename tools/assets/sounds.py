@@ -13,10 +13,13 @@ import subprocess
 import tempfile
 
 import synth
+import synth_building
+import synth_bridge
 import synth_loading
 import synth_minis
 import synth_road
 import synth_title
+import synth_wall
 
 # Voices: festival's HTS voice of an American English woman (festvox-us-slt-hts), the most
 # natural of the Debian speech synthesisers; espeak-ng speaks instead where it is not installed.
@@ -124,7 +127,8 @@ def make_effect(recipe, target):
             samples = {"click": synth.effect_click, "sparkle": synth.effect_sparkle,
                        "popup": synth.effect_popup,
                        "whoosh": synth_title.effect_whoosh, **synth_minis.EFFECTS,
-                       **synth_loading.EFFECTS, **synth_road.EFFECTS}[recipe]()
+                       **synth_loading.EFFECTS, **synth_road.EFFECTS,
+                       **synth_building.EFFECTS, **synth_bridge.EFFECTS, **synth_wall.EFFECTS}[recipe]()
         encode(synth.normalise(samples, synth.kEffectRmsDb), target, tmpdir)
 
 

@@ -31,12 +31,9 @@ class SkeletonAnimation;
 class Sprite;
 }  // namespace tc
 
-class MakingRode : public GameScreen {
-public:
-    static tc::Scene* createScene();
-    static MakingRode* create();
-    std::string className() const override { return "MakingRode"; }
-
+// The level's members and play state. The level holds them as a private base, so only its own
+// code (and the tests, through MakingRodeTestAccess) reads them.
+struct MakingRodeState {
     // ---- scene members, in the order they are created ----
     tc::Layer* worldLayer = nullptr;  // the scrolling camera
     tc::Sprite* roadBackground1 = nullptr;
@@ -92,6 +89,13 @@ public:
     int engineSound = 0;           // the looping machine sound of the move under way
     float rightShift = 0;          // offsets of the right- and mid-anchored mappings, pixels
     float midShift = 0;
+};
+
+class MakingRode : public GameScreen, private MakingRodeState {
+public:
+    static tc::Scene* createScene();
+    static MakingRode* create();
+    std::string className() const override { return "MakingRode"; }
 
     // The tappable marker: a machine with this opacity takes the next tap.
     static constexpr uint8_t kTappable = kit::kTappable;
@@ -138,6 +142,7 @@ public:
 
 protected:
     friend class GameScreen;
+    friend struct MakingRodeTestAccess;
     MakingRode() = default;
     void init();
     void onTouchesBegan(const tc::TouchList& touches) override;

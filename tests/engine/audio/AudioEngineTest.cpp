@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioEngine.h"
+#include "platform/headless/RecordingAudioBackend.h"
 #include "support/EngineTestSupport.h"
 
 namespace tc {

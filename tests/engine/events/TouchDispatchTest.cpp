@@ -158,6 +158,30 @@ TEST_F(MenuTouches, ItemRemovedWhileHeldIsForgotten) {
     EXPECT_EQ(fired, 0);
 }
 
+// A modal popup hears everything; the scene below it (menus, listeners, keys) hears nothing
+// and its gates are left as they were; the popup's end gives the scene its input back.
+TEST_F(MenuTouches, AModalRootAloneHearsInputUntilItGoes) {
+    Node* popup = addNode(200);
+    listen(popup, "popup");
+    auto* keys = director().eventDispatcher().addKeyboardListener(scene());
+    int backs = 0;
+    keys->onKeyReleased = [&](KeyCode) { ++backs; };
+    director().eventDispatcher().setModalRoot(popup);
+    driver().tap({500, 400});  // on the menu item below
+    driver().back();
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(backs, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"popup:began:1", "popup:ended:1"}));
+    popup->removeFromParent();
+    driver().step();  // the popup is destroyed at the end of the step
+    EXPECT_EQ(director().eventDispatcher().modalRoot(), nullptr);
+    events.clear();
+    driver().tap({500, 400});
+    driver().back();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(backs, 1);
+}
+
 TEST_F(TouchDispatch, KeysAndTiltReachTheirListeners) {
     Node* n = addNode();
     auto* keys = director().eventDispatcher().addKeyboardListener(n);

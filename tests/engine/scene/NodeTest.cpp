@@ -147,6 +147,12 @@ TEST_F(NodeTree, DrawOrderIsZThenArrivalThenGlobalZ) {
     back->setLocalZOrder(10);
     collectDrawOrder(scene(), false, order, scratch);
     EXPECT_EQ(order[order.size() - 2].node, back);
+    // Drawing sorts nothing the game sees: the children stay in their order of addition, so a
+    // run that draws and one that does not see the same tree.
+    director().drawFrame();
+    names.clear();
+    for (Node* n : scene()->getChildren()) names.push_back(n->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"back", "front", "behind", "middle"}));
     director().setRenderer(nullptr);
 }
 

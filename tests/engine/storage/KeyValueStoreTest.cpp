@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/TempDir.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace tc {
@@ -16,16 +17,9 @@ namespace {
 
 class Store : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tinycrew-kv-XXXXXX");
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        dir = ::mkdtemp(buf.data());
-        path = dir + "/store";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     void writeRaw(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-    std::string dir, path;
+    TempDir temp{"tinycrew-kv"};
+    std::string dir = temp.path(), path = temp.file("store");
 };
 
 TEST_F(Store, UnwrittenKeysReadAsFalseAndZero) {

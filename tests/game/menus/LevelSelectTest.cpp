@@ -12,6 +12,26 @@
 #include "game/menus/PlaceholderScreen.h"
 #include "support/GameTestSupport.h"
 
+// What the tests read of the site selection's members; the rest through its operations.
+struct LevelSelectTestAccess {
+    explicit LevelSelectTestAccess(LevelSelect* s)
+        : screen(s),
+          landscape(s->landscape),
+          siteButtons(s->siteButtons),
+          siteLights(s->siteLights),
+          selectMenu(s->selectMenu),
+          homeButton(s->homeButton),
+          moreAppsButton(s->moreAppsButton) {}
+    LevelSelect* operator->() const { return screen; }
+    LevelSelect* screen;
+    tc::Layer*& landscape;
+    std::array<tc::Sprite*, 4>& siteButtons;
+    std::array<tc::Sprite*, 4>& siteLights;
+    tc::Menu*& selectMenu;
+    tc::MenuItemImage*& homeButton;
+    tc::MenuItemImage*& moreAppsButton;
+};
+
 namespace game::test {
 namespace {
 
@@ -24,8 +44,9 @@ protected:
         driver().runScene(LevelSelect::createScene());
         driver().step();
     }
-    LevelSelect* screen() {
-        return dynamic_cast<LevelSelect*>(director().getRunningScene()->getChildren().front());
+    LevelSelectTestAccess screen() {
+        return LevelSelectTestAccess(
+            dynamic_cast<LevelSelect*>(director().getRunningScene()->getChildren().front()));
     }
     std::string placeTitle() {
         auto* p =
@@ -69,32 +90,32 @@ TEST_F(SiteSelection, ButtonsLightsAndTheSiteTapSparkleKeepTheirZOrders) {
         int buttonZ, lightZ;
     };
     const Case cases[] = {{"road", 0, 0}, {"wall", 0, 0}, {"bridge", 5, 5}, {"building", 0, 5}};
-    LevelSelect* s = screen();
+    auto s = screen();
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(cases[i].button);
-        EXPECT_EQ(s->siteButtons[i]->getLocalZOrder(), cases[i].buttonZ);
-        EXPECT_EQ(s->siteLights[i]->getLocalZOrder(), cases[i].lightZ);
+        EXPECT_EQ(s.siteButtons[i]->getLocalZOrder(), cases[i].buttonZ);
+        EXPECT_EQ(s.siteLights[i]->getLocalZOrder(), cases[i].lightZ);
     }
     director().pause();  // the test content has no sparkle file: keep its empty emitter a step
     tapDesign(819, 201);
     tc::Node* sparkle = nullptr;
-    for (tc::Node* n : s->landscape->getChildren())
+    for (tc::Node* n : s.landscape->getChildren())
         if (dynamic_cast<tc::ParticleSystem*>(n)) sparkle = n;
     ASSERT_NE(sparkle, nullptr);
     EXPECT_EQ(sparkle->getLocalZOrder(), 0);
-    EXPECT_EQ(sparkle->getPosition(), s->siteButtons[3]->getPosition());
+    EXPECT_EQ(sparkle->getPosition(), s.siteButtons[3]->getPosition());
 }
 
 TEST_F(SiteSelection, ZoomGrowsTowardsTheTapAndBlocksInputMeanwhile) {
-    LevelSelect* s = screen();
+    auto s = screen();
     tapDesign(430, 459);
-    EXPECT_NEAR(s->landscape->getAnchorPoint().x, 430 / 1024.0, 1e-4);
-    EXPECT_NEAR(s->landscape->getAnchorPoint().y, 459 / 768.0, 1e-4);
+    EXPECT_NEAR(s.landscape->getAnchorPoint().x, 430 / 1024.0, 1e-4);
+    EXPECT_NEAR(s.landscape->getAnchorPoint().y, 459 / 768.0, 1e-4);
     EXPECT_FALSE(director().isAccelerometerEnabled());
     // The tapped point stays where it is while the landscape grows around it.
-    tc::Vec2 before = s->landscape->convertToWorldSpace(driver().design(430, 459));
+    tc::Vec2 before = s.landscape->convertToWorldSpace(driver().design(430, 459));
     driver().advance(0.5);
-    tc::Vec2 during = s->landscape->convertToWorldSpace(driver().design(430, 459));
+    tc::Vec2 during = s.landscape->convertToWorldSpace(driver().design(430, 459));
     EXPECT_NEAR(during.x, before.x, 1e-2);
     EXPECT_NEAR(during.y, before.y, 1e-2);
     newEffects();
@@ -102,7 +123,7 @@ TEST_F(SiteSelection, ZoomGrowsTowardsTheTapAndBlocksInputMeanwhile) {
     driver().back();      // and the Back key
     EXPECT_TRUE(newEffects().empty());
     driver().advance(0.5);
-    EXPECT_NEAR(s->landscape->getScale(), 1.5, 1e-4);
+    EXPECT_NEAR(s.landscape->getScale(), 1.5, 1e-4);
 }
 
 class WideSiteSelection : public SiteSelection {
@@ -111,21 +132,21 @@ protected:
 };
 
 TEST_F(WideSiteSelection, ZoomCentreIsTheTapOverTheDesignSize) {
-    LevelSelect* s = screen();
+    auto s = screen();
     tc::Vec2 tap = driver().design(430, 459);
     driver().tap(tap);
-    EXPECT_NEAR(s->landscape->getAnchorPoint().x, tap.x / 1024, 1e-4);
-    EXPECT_NEAR(s->landscape->getAnchorPoint().y, tap.y / 768, 1e-4);
+    EXPECT_NEAR(s.landscape->getAnchorPoint().x, tap.x / 1024, 1e-4);
+    EXPECT_NEAR(s.landscape->getAnchorPoint().y, tap.y / 768, 1e-4);
 }
 
 TEST_F(SiteSelection, TiltKeepsTheLandscapeWithinItsLimits) {
-    LevelSelect* s = screen();
+    auto s = screen();
     float lowest = 0, highest = 0;
     for (double a : {-9.8, 9.8}) {
         for (int i = 0; i < 200; ++i) {
             driver().tilt(a);
-            lowest = std::min(lowest, s->landscape->getPositionX());
-            highest = std::max(highest, s->landscape->getPositionX());
+            lowest = std::min(lowest, s.landscape->getPositionX());
+            highest = std::max(highest, s.landscape->getPositionX());
         }
     }
     EXPECT_NEAR(lowest, -230, 3 * 9.8 + 1e-3);
@@ -133,16 +154,16 @@ TEST_F(SiteSelection, TiltKeepsTheLandscapeWithinItsLimits) {
     EXPECT_LE(highest, 200 + 3 * 9.8 + 1e-3);
     EXPECT_GE(highest, 200);
     driver().tilt(0.5);
-    EXPECT_LE(s->landscape->getPositionX(), 200 + 3 * 9.8);
+    EXPECT_LE(s.landscape->getPositionX(), 200 + 3 * 9.8);
 }
 
 TEST_F(SiteSelection, LightsBlinkOnAndOff) {
-    LevelSelect* s = screen();
-    EXPECT_TRUE(s->siteLights[0]->isVisible());
+    auto s = screen();
+    EXPECT_TRUE(s.siteLights[0]->isVisible());
     driver().advance(0.45);
-    EXPECT_FALSE(s->siteLights[0]->isVisible());
+    EXPECT_FALSE(s.siteLights[0]->isVisible());
     driver().advance(0.4);
-    EXPECT_TRUE(s->siteLights[0]->isVisible());
+    EXPECT_TRUE(s.siteLights[0]->isVisible());
 }
 
 TEST_F(SiteSelection, BackGoesStraightToTheTitleAndHomeThroughTheLoadingScreen) {
@@ -165,13 +186,13 @@ TEST_F(SiteSelection, MoreAppsOpensThePublisherPage) {
 }
 
 TEST_F(SiteSelection, PopupClosingBringsTouchesAndTheMenuBack) {
-    LevelSelect* s = screen();
+    auto s = screen();
     s->TouchStatus(false);
-    s->selectMenu->setEnabled(false);
+    s.selectMenu->setEnabled(false);
     RingIndex = 20;
     driver().step();
     EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_TRUE(s->selectMenu->isEnabled());
+    EXPECT_TRUE(s.selectMenu->isEnabled());
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 // The game test fixture; see GameTestSupport.h.
 #include "support/GameTestSupport.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/scene/Layer.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
+#include "game/common/ParentalGate.h"
 #include "support/EngineTestSupport.h"
 
 namespace game::test {
@@ -38,7 +36,8 @@ constexpr Picture kPictures[] = {
     {"BT_Replay.png", 110, 110},       {"BT_Menu.png", 110, 110},
     {"BT_Pause.png", 110, 110},        {"BT_Play.png", 110, 110},
     {"BT_Level_Next.png", 110, 110},   {"complete_note1.png", 300, 120},
-    {"complete_note2.png", 300, 120},
+    {"complete_note2.png", 300, 120},   {"grownup_board.png", 480, 460},
+    {"grownup_key.png", 64, 64},
     {"catch_box_back.png", 260, 150},  {"catch_box_front.png", 260, 150},
     {"catch_object1.png", 100, 100},   {"catch_object2.png", 100, 100},
     {"catch_object3.png", 100, 100},   {"catch_object4.png", 100, 100},
@@ -61,10 +60,6 @@ constexpr Picture kPictures[] = {
 }  // namespace
 
 GameTest::GameTest(tc::Size view) : view_(view) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tinycrew-game-XXXXXX");
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    contentDir_ = ::mkdtemp(buf.data());
     for (const Picture& p : kPictures)
         tc::test::writePngHeader(contentDir_ + "/" + p.name, p.width, p.height);
     tc::HeadlessDriver::Options o;
@@ -75,13 +70,13 @@ GameTest::GameTest(tc::Size view) : view_(view) {
     AlertIndexEx = indexScene = RingIndex = 0;
     isAvail = false;
     Setting = nullptr;
+    // The screens' own tests see links leave at once; the grown-up check's tests switch it on.
+    ParentalGate::switchedOn = false;
 }
 
 GameTest::~GameTest() {
     releaseGameApplication();
     driver_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(contentDir_, ec);
 }
 
 void GameTest::launch() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/TempDir.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace game::test {
@@ -32,7 +33,8 @@ protected:
     // className() of the running scene's first child (the screen layer).
     std::string screenName();
 
-    std::string contentDir_;
+    tc::TempDir content_{"tinycrew-game"};
+    std::string contentDir_ = content_.path();
     tc::Size view_;
     std::unique_ptr<tc::HeadlessDriver> driver_;
     size_t seenLog_ = 0;

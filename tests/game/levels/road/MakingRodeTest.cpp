@@ -14,9 +14,9 @@ namespace game::test {
 namespace {
 
 TEST_F(RoadLevel, SceneStartsWithNothingTappableAndThePanelOnTop) {
-    MakingRode* l = level();
+    auto l = level();
     ASSERT_NE(Setting, nullptr);
-    EXPECT_EQ(Setting->getParent(), l);
+    EXPECT_EQ(Setting->getParent(), l.screen);
     EXPECT_EQ(Setting->getLocalZOrder(), 50);
     EXPECT_EQ(driver().host().calls, (std::vector<std::string>{"hideAd"}));
     EXPECT_EQ(tappableMachines(), 0);
@@ -73,7 +73,7 @@ TEST_F(RoadLevel, IntroParksTheTruckAndMakesTheExcavatorTappable) {
 }
 
 TEST_F(RoadLevel, TruckWheelsTurnFiveDegreesAFrameAndOtherWheelsOnlyForTheirOwner) {
-    MakingRode* l = level();
+    auto l = level();
     runUntil(start_ + 1.2 + 10 * kStep);
     int angle = l->truckWheelAngle;
     EXPECT_GT(angle, 0);
@@ -102,17 +102,17 @@ protected:
 };
 
 TEST_F(WideRoadLevel, RightAndMidAnchoredPositionsKeepTheirAnchorInPlace) {
-    MakingRode* l = level();
+    auto l = level();
     EXPECT_FLOAT_EQ(scaleX, 1.333984375f);
     EXPECT_FLOAT_EQ(minscale, 1);
     EXPECT_NEAR(l->excavatorHolder->getPositionX(), 2853.03515625, 1e-3);
     EXPECT_NEAR(l->rightShift, 0.333984375 * 1590, 1e-3);
-    EXPECT_NEAR(l->midAnchored(298, 766).x, 298 + 0.333984375 * 673, 1e-3);
+    EXPECT_NEAR(l.screen->midAnchored(298, 766).x, 298 + 0.333984375 * 673, 1e-3);
     EXPECT_NEAR(l->materialPile->getPositionX(), 2092 + 0.333984375 * 1590, 1e-3);
     // Plain positions scale as a whole; the roller's holder is even stretched per axis.
     EXPECT_NEAR(l->linePainter->getPositionX(), 1124 * 1.333984375, 1e-3);
     EXPECT_FLOAT_EQ(l->rollerHolder->getScaleX(), 1.333984375f);
-    tc::Rect zone = l->dropZone();
+    tc::Rect zone = l.screen->dropZone();
     EXPECT_NEAR(zone.origin.x, 340 * 1.333984375, 1e-3);
     EXPECT_NEAR(zone.size.width, 120 * 1.333984375, 1e-3);
 }
@@ -140,7 +140,7 @@ protected:
     // The hand's point (on the screen) lies on what may be tapped: the drawn box of the
     // tappable machine, or the painter.
     void expectHintOnTheTappable(tc::Vec2 hint) {
-        MakingRode* l = level();
+        auto l = level();
         tc::Node* target = l->linePainter;
         for (tc::SkeletonAnimation* m : {l->truck, l->excavator, l->roller, l->mixer})
             if (m->getOpacity() == MakingRode::kTappable) target = m;
@@ -151,7 +151,7 @@ protected:
             << box.maxX() << " x " << box.minY() << ".." << box.maxY();
     }
     void expectStateAfter(size_t stage) {
-        MakingRode* l = level();
+        auto l = level();
         SCOPED_TRACE(kScript[stage].name);
         if (stage == kBeforeConcrete) {  // the earthworks are done
             EXPECT_EQ(l->truckTaps, 6);
@@ -194,7 +194,9 @@ protected:
         };
         for (CameraStop c : {CameraStop{2, -540}, CameraStop{7, -1040}, CameraStop{12, -1640},
                              CameraStop{16, -1140}})
-            if (stage == c.stage) EXPECT_NEAR(l->worldLayer->getPositionX(), c.x * scaleX, 1e-2);
+            if (stage == c.stage) {
+                EXPECT_NEAR(l->worldLayer->getPositionX(), c.x * scaleX, 1e-2);
+            }
         if (stage == kBeforePaint) {
             EXPECT_FALSE(l->roadBar1->isVisible());
             EXPECT_FALSE(l->roadBar2->isVisible());

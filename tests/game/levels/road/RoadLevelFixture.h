@@ -19,6 +19,13 @@
 #include "game/levels/road/MakingRode.h"
 #include "support/GameTestSupport.h"
 
+// The tests' view of the level: its members and play state (a private base of the level), and
+// the level itself for its own operations.
+struct MakingRodeTestAccess {
+    MakingRode* screen = nullptr;
+    MakingRodeState* operator->() const { return screen; }
+};
+
 namespace game::test {
 
 // How the player answers a stage's hint.
@@ -83,21 +90,21 @@ protected:
         driver().runScene(MakingRode::createScene());
         level_ = dynamic_cast<MakingRode*>(director().getRunningScene()->getChildren().front());
         ASSERT_NE(level_, nullptr);
-        ASSERT_TRUE(level_->truck->isLoaded()) << level_->truck->loadError();
+        ASSERT_TRUE(level()->truck->isLoaded()) << level()->truck->loadError();
         start_ = now();
     }
 
-    MakingRode* level() { return level_; }
+    MakingRodeTestAccess level() { return {level_}; }
     double now() { return driver().gameTime(); }
     double sinceStart() { return now() - start_; }
     // A point of the world layer on the screen.
-    tc::Vec2 onScreen(tc::Vec2 world) { return level_->worldLayer->convertToWorldSpace(world); }
+    tc::Vec2 onScreen(tc::Vec2 world) { return level()->worldLayer->convertToWorldSpace(world); }
     bool handShown() {
-        return level_->tapHand->isVisible() &&
-               level_->tapHand->getPositionX() != MakingRode::kParkedHand;
+        return level()->tapHand->isVisible() &&
+               level()->tapHand->getPositionX() != MakingRode::kParkedHand;
     }
     bool bucketReady() {
-        return level_->bucketArmed && !level_->dragging && level_->dragHand->isVisible();
+        return level()->bucketArmed && !level()->dragging && level()->dragHand->isVisible();
     }
     // Steps until a hint shows (or the offer is up); false after `limit` seconds.
     bool untilHint(double limit = 60) {
@@ -107,15 +114,15 @@ protected:
         }
         return false;
     }
-    void tapHint() { driver().tap(onScreen(level_->tapHand->getPosition())); }
+    void tapHint() { driver().tap(onScreen(level()->tapHand->getPosition())); }
     // Drags the bucket from where it stands towards the middle of the drop zone, in small
     // moves, until it drops; the time of the move that dropped it.
     double dragBucket() {
-        tc::Vec2 from = onScreen(level_->asphaltBucket->getPosition());
+        tc::Vec2 from = onScreen(level()->asphaltBucket->getPosition());
         tc::Vec2 to = driver().design(400, 720);
         driver().touchDown(from);
         double droppedAt = -1;
-        for (int i = 1; i <= 20 && level_->dragging; ++i) {
+        for (int i = 1; i <= 20 && level()->dragging; ++i) {
             droppedAt = now();
             driver().touchMove(from + (to - from) * (static_cast<float>(i) / 20));
         }
@@ -142,7 +149,7 @@ protected:
     int tappableMachines() {
         int n = 0;
         for (tc::SkeletonAnimation* m :
-             {level_->truck, level_->excavator, level_->roller, level_->mixer})
+             {level()->truck, level()->excavator, level()->roller, level()->mixer})
             n += m->getOpacity() == MakingRode::kTappable;
         return n;
     }

@@ -21,7 +21,7 @@ protected:
         auto e = allEffects();
         return static_cast<int>(std::count(e.begin(), e.end(), file));
     }
-    bool gateOpen() { return level()->touchListener->isEnabled(); }
+    bool gateOpen() { return level().screen->touchListener->isEnabled(); }
     tc::Vec2 bucketOnScreen() { return onScreen(level()->asphaltBucket->getPosition()); }
 };
 
@@ -74,7 +74,7 @@ TEST_F(RoadTouch, TapsOnTheMovingTruckAreIgnored) {
 
 TEST_F(RoadTouch, OverlappingTappableMachinesGoToTheTruckFirstAndTheTableEnds) {
     ASSERT_TRUE(untilHint());
-    MakingRode* l = level();
+    auto l = level();
     // Put the tappable truck over the tappable excavator.
     l->truckHolder->stopAllActions();
     l->truckHolder->setPosition(l->excavatorHolder->getPosition());
@@ -126,7 +126,7 @@ TEST_F(Bucket, EarlyReleaseHopsBackAndBlocksTouchesForHalfASecond) {
     tc::Vec2 at = bucketOnScreen();
     driver().touchDown(at);
     ASSERT_TRUE(level()->dragging);
-    tc::Vec2 hint = level()->midAnchored(389, 708);
+    tc::Vec2 hint = level().screen->midAnchored(389, 708);
     EXPECT_NEAR(level()->dragHand->getPositionX(), hint.x, 1e-3);
     driver().touchMove(at + tc::Vec2(40, 20));
     driver().touchUp(at + tc::Vec2(40, 20));

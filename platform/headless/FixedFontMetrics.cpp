@@ -1,5 +1,5 @@
-// Fixed text metrics; see FontMetrics.h.
-#include "engine/platform/FontMetrics.h"
+// Fixed text metrics; see FixedFontMetrics.h.
+#include "platform/headless/FixedFontMetrics.h"
 
 #include <algorithm>
 

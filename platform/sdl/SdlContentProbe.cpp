@@ -1,0 +1,51 @@
+// The SDL content probe; see SdlContentProbe.h.
+#include "platform/sdl/SdlContentProbe.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlTextureLoader.h"
+
+namespace tc::sdl {
+
+SdlContentProbe::SdlContentProbe() {
+    if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mixerOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 (Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG), true) &&
+                 Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+SdlContentProbe::~SdlContentProbe() {
+    if (mixerOpen_) Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<std::string> SdlContentProbe::picture(const std::string& path) {
+    if (decodePicture(path)) return std::nullopt;
+    return std::string(IMG_GetError());
+}
+
+std::optional<std::string> SdlContentProbe::pictureBytes(const std::string& bytes) {
+    SdlTextureLoader loader;
+    if (loader.loadFromMemory("embedded", bytes)) return std::nullopt;
+    return std::string(IMG_GetError());
+}
+
+std::optional<std::string> SdlContentProbe::sound(const std::string& path) {
+    if (loadChunk(path)) return std::nullopt;
+    return std::string(Mix_GetError());
+}
+
+std::optional<std::string> SdlContentProbe::music(const std::string& path) {
+    if (MusicPtr(Mix_LoadMUS(path.c_str()))) return std::nullopt;
+    return std::string(Mix_GetError());
+}
+
+std::optional<std::string> SdlContentProbe::font(const std::string& file) {
+    if (fonts_.get(file, 24)) return std::nullopt;
+    return std::string(TTF_GetError());
+}
+
+}  // namespace tc::sdl

@@ -1,0 +1,22 @@
+# Builds every layer probe and checks that each forbidden include is refused because its header
+# is not found, and that each allowed include compiles. CASES: name:header:expected entries.
+set(failures "")
+foreach(entry IN LISTS CASES)
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 name)
+    list(GET parts 1 header)
+    list(GET parts 2 expected)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target layer_probe_${name}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    string(FIND "${out}" "${header}: No such file" missing)
+    if(expected STREQUAL "compiles" AND NOT rc EQUAL 0)
+        string(APPEND failures "${name}: ${header} should compile:\n${out}\n")
+    elseif(expected STREQUAL "refused" AND (rc EQUAL 0 OR missing EQUAL -1))
+        string(APPEND failures "${name}: ${header} should not be found:\n${out}\n")
+    else()
+        message(STATUS "${name}: ${header} ${expected}")
+    endif()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()
