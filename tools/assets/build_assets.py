@@ -185,6 +185,13 @@ def run_in_workers(steps, jobs):
         yield from pool.imap_unordered(_run_step, range(len(steps)))
 
 
+def first_steps(recipe):
+    for rank, start in enumerate(("sound:music", "sound:effect:cheer", "sound:voice", "sound")):
+        if recipe.startswith(start):
+            return rank
+    return 4
+
+
 def run_tasks(tasks, out, jobs, script_hashes):
     stamp_path = os.path.join(out, STAMPS)
     stamps = {}
@@ -204,8 +211,9 @@ def run_tasks(tasks, out, jobs, script_hashes):
         if all(os.path.exists(o) and stamps.get(os.path.basename(o)) == key for o in task.outputs):
             continue
         todo.append((task, key))
-    # Sounds first: they are the longest steps, so the pictures fill the cores around them.
-    todo.sort(key=lambda item: not item[0].recipe.startswith("sound"))
+    # The longest steps first (the music, the cheer's crowd, the voices), so that the many short
+    # ones fill the cores around them.
+    todo.sort(key=lambda item: first_steps(item[0].recipe))
     for tool in sorted(skipped_tools):
         print(f"assets: {tool} not found: the outputs that need it are not built")
     failures = []
