@@ -30,23 +30,25 @@ ESPEAK = ["-v", "en-us+f3", "-p", "72", "-s", "135", "-g", "3", "-a", "170"]
 
 
 class Shape:
-    """How a line is spoken for children. `lift` raises the pitch (semitones; the voice's
-    formants rise with it, which makes it sound younger); `tempo` is the speaking rate (1 is
-    the voice's own); `rise` is an exclamation's upward sweep (semitones, over the middle of
-    the line, staying up to its end)."""
+    """How a line is spoken for children, in semitones: `lift` raises the pitch, `formants`
+    moves the voice's resonances up (a shorter voice sounds younger; kept small, so the voice
+    stays warm and clear), `rise` is an exclamation's upward sweep over the middle of the line,
+    staying up to its end. `tempo` is the speaking rate (1 is the voice's own)."""
 
-    def __init__(self, lift=3.5, tempo=1.08, rise=5.0):
-        self.lift, self.tempo, self.rise = lift, tempo, rise
+    def __init__(self, lift=4.0, formants=0.0, tempo=1.08, rise=6.0):
+        self.lift, self.formants, self.tempo, self.rise = lift, formants, tempo, rise
 
     def key(self):
-        return f"lift {self.lift} tempo {self.tempo} rise {self.rise}"
+        return (f"lift {self.lift} formants {self.formants} tempo {self.tempo} "
+                f"rise {self.rise}")
 
 
 PRAISE = Shape()
 # The cheer's crowd: "Yay!" drawn out and rising, in three children's voices, each heard
 # several times a little higher or lower.
-CROWD = [Shape(lift=4.5, tempo=0.72, rise=3.5), Shape(lift=5.5, tempo=0.66, rise=4.0),
-         Shape(lift=6.5, tempo=0.78, rise=3.0)]
+CROWD = [Shape(lift=7.0, formants=3.0, tempo=0.72, rise=3.5),
+         Shape(lift=8.5, formants=3.5, tempo=0.66, rise=4.0),
+         Shape(lift=10.0, formants=4.0, tempo=0.78, rise=3.0)]
 CROWD_SIZE = 10
 MP3_KBPS = "128"
 # The finish every voice gets (sox): no rumble, a little more warmth below 250 Hz, softer
@@ -87,12 +89,12 @@ def speak(words, tmpdir, shape=PRAISE):
     Returns samples at synth.RATE, not yet loudness-matched."""
     if voice_engine() == "festival":
         raw = say_festival(words, tmpdir, shape.tempo)
-        lift = 2 ** (shape.lift / 12)
+        lift, formants = shape.lift, shape.formants
     else:
-        raw, lift = say_espeak(words, tmpdir), 1.0  # espeak's voice is set high already
+        raw, lift, formants = say_espeak(words, tmpdir), 0.0, 0.0  # espeak is set high already
     rise = shape.rise if words.rstrip().endswith("!") else 0.0
     rate, samples = synth.read_wav_rate(raw)
-    samples = synth.view(synth.repitch(samples, rate, lift, rise))
+    samples = synth.view(synth.repitch(samples, rate, lift, rise, formants))
     peak = float(abs(samples).max()) if len(samples) else 0.0
     if peak > 0:
         samples = samples * (0.5 / peak)  # headroom for the finish; loudness is matched later

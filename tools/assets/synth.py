@@ -173,7 +173,7 @@ def read_wav_rate(path_name):
     return rate, np.frombuffer(raw, dtype="<i2")[::channels] / 32768.0
 
 
-def speed_curve(x, lift, rise_semitones, rise_from=0.2, rise_to=0.7):
+def speed_curve(x, lift, rise_semitones, rise_from=0.1, rise_to=0.6):
     """Per sample of x, how much faster it is to play: `lift`, times a sweep of
     `rise_semitones` between the fractions rise_from and rise_to of the sounding part, which
     stays up after it: the lift of an exclamation."""
@@ -194,7 +194,7 @@ def play_at(x, src_rate, speed):
     return np.interp(times, t_in, x), np.interp(times, t_in, speed)
 
 
-def varispeed(samples, src_rate, lift, rise_semitones, rise_from=0.2, rise_to=0.7):
+def varispeed(samples, src_rate, lift, rise_semitones, rise_from=0.1, rise_to=0.6):
     """Resamples to RATE while playing faster (pitch and formants up, and shorter), by
     speed_curve."""
     x = view(samples)
@@ -202,40 +202,89 @@ def varispeed(samples, src_rate, lift, rise_semitones, rise_from=0.2, rise_to=0.
                                                         rise_to))[0])
 
 
-def repitch(samples, src_rate, lift, rise_semitones):
-    """Like varispeed, but keeping the timing: what was played faster is stretched back by
-    its own speed, so only the pitch (and the formants with it) moves."""
+def repitch(samples, src_rate, lift, rise_semitones, formants=0.0):
+    """The pitch raised by `lift` semitones and swept up by speed_curve's rise, the formants
+    moved up by `formants` semitones (a shorter, younger voice), the timing kept: resampled for
+    the formants (which moves the pitch with them and shortens the sound), then pitch-
+    synchronous overlap-add for the rest of the pitch and the length."""
     x = view(samples)
-    speed = speed_curve(x, lift, rise_semitones)
-    played, played_speed = play_at(x, src_rate, speed)
-    if np.all(speed == 1.0):
+    f = 2 ** (formants / 12)
+    played, _ = play_at(x, src_rate, np.full(len(x), f))
+    if len(played) < 2:
         return from_numpy(played)
-    return from_numpy(wsola(played, played_speed))
+    n = int(len(played) * f)
+    source_at = np.minimum(np.arange(n) / f, len(played) - 1)
+    ratio = speed_curve(played[source_at.astype(int)], 2 ** ((lift - formants) / 12),
+                        rise_semitones)
+    return from_numpy(psola(played, ratio, source_at))
 
 
-def wsola(x, stretch, frame=0.03, tolerance=0.008):
-    """Time-stretches x, sample i by stretch[i] (above 1 is longer), keeping its pitch: Hann
-    frames half a frame apart are overlap-added, each taken from within `tolerance` of where
-    the stretch puts it, at the offset where the waveform best continues the previous frame
-    (waveform-similarity overlap-add)."""
-    out_at = np.concatenate(([0.0], np.cumsum(stretch[:-1])))  # output index of each sample
-    n_out = int(out_at[-1])
-    size = int(frame * RATE) // 2 * 2
-    hop, tol = size // 2, int(tolerance * RATE)
-    window = np.hanning(size + 1)[:size]  # periodic: halves half a frame apart sum to one
-    padded = np.concatenate((np.zeros(tol), x, np.zeros(size + 2 * tol + hop)))
-    out = np.zeros(n_out + size)
-    starts = np.interp(np.arange(0, n_out, hop), out_at, np.arange(len(x))).astype(int)
-    prev = None
-    for k, nominal in enumerate(starts):
-        best = nominal
-        if prev is not None:
-            follow = padded[prev + hop + tol:prev + hop + tol + size]
-            near = padded[nominal:nominal + size + 2 * tol]  # x from nominal - tol on
-            best = nominal - tol + int(np.argmax(np.correlate(near, follow, "valid")))
-        out[k * hop:k * hop + size] += window * padded[best + tol:best + tol + size]
-        prev = best
-    return out[:n_out]
+def periods(x, hop, low=70.0, high=600.0):
+    """The pitch period in samples every `hop` samples (0 where the sound is not voiced), by
+    the autocorrelation of 30 ms windows."""
+    size = int(0.03 * RATE)
+    n = (len(x) - size) // hop + 1
+    if n <= 0:
+        return np.zeros(0)
+    frames = np.lib.stride_tricks.sliding_window_view(x, size)[::hop][:n]
+    frames = frames - frames.mean(axis=1, keepdims=True)
+    spec = np.fft.rfft(frames * np.hanning(size), 2 * size, axis=1)
+    ac = np.fft.irfft(np.abs(spec) ** 2, axis=1)[:, :size]
+    a, b = int(RATE / high), int(RATE / low)
+    lag = a + np.argmax(ac[:, a:b], axis=1)
+    clarity = ac[np.arange(n), lag] / np.maximum(ac[:, 0], 1e-12)
+    loud = ac[:, 0] > 1e-3 * np.max(ac[:, 0])
+    return np.where((clarity > 0.45) & loud, lag, 0).astype(np.float64)
+
+
+def pitch_marks(x, period):
+    """One mark per pitch period at the waveform's peak where it is voiced, one every 5 ms
+    where it is not."""
+    marks, t, n = [], 0, len(x)
+    while t < n:
+        p = period[t]
+        if p > 0:
+            lo, hi = max(0, int(t - 0.3 * p)), min(n, int(t + 0.3 * p) + 1)
+            m = lo + int(np.argmax(x[lo:hi]))
+            if marks and m <= marks[-1]:
+                m = marks[-1] + max(1, int(0.7 * p))
+            marks.append(m)
+            t = int(m + p)
+        else:
+            marks.append(t)
+            t += int(0.005 * RATE)
+    return np.array([m for m in marks if m < n], dtype=np.int64)
+
+
+def psola(x, ratio, source_at):
+    """Pitch-synchronous overlap-add: output sample i sounds like x around source_at[i], its
+    pitch multiplied by ratio[i], its formants where they were. Two-period Hann grains cut at
+    the source's pitch marks are laid one new period apart."""
+    hop = int(0.005 * RATE)
+    period = np.repeat(periods(x, hop), hop)
+    period = np.concatenate((period, np.zeros(len(x) - len(period))))[:len(x)]
+    marks = pitch_marks(x, period)
+    n = len(ratio)
+    out, weight = np.zeros(n + 2 * RATE // 50), np.zeros(n + 2 * RATE // 50)
+    t = 0.0
+    while t < n and len(marks):
+        src = source_at[int(t)]
+        k = min(int(np.searchsorted(marks, src)), len(marks) - 1)
+        if k > 0 and src - marks[k - 1] < marks[k] - src:
+            k -= 1
+        m = marks[k]
+        voiced = period[m] > 0
+        half = int(period[m]) if voiced else int(0.005 * RATE)
+        grain = np.zeros(2 * half + 1)
+        a, b = max(m - half, 0), min(m + half + 1, len(x))
+        grain[a - (m - half):b - (m - half)] = x[a:b]
+        at = int(round(t)) - half
+        window = np.hanning(2 * half + 1)
+        cut = max(0, -at)  # a grain before the start loses its head
+        out[at + cut:at + len(grain)] += (grain * window)[cut:]
+        weight[at + cut:at + len(grain)] += window[cut:]
+        t += max(1.0, half / ratio[int(t)] if voiced else half)
+    return out[:n] / np.maximum(weight[:n], 0.5)
 
 
 def resample(samples, src_rate, dst_rate):

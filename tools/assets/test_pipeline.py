@@ -223,20 +223,24 @@ class Sounds(unittest.TestCase):
             np.testing.assert_allclose(synth.first_order(x, b0, b1, a1), y, atol=1e-9)
 
     def test_repitch_moves_the_pitch_and_keeps_the_length(self):
+        # A buzz of 200 Hz with harmonics falling away, like a voice's vowel.
         t = np.arange(synth.RATE) / synth.RATE
-        sine = 0.5 * np.sin(2 * np.pi * 200 * t)
+        vowel = sum(0.3 / k * np.sin(2 * np.pi * 200 * k * t) for k in range(1, 20))
 
         def hz(x):
-            spec = np.abs(np.fft.rfft(x * np.hanning(len(x))))
-            return np.argmax(spec) * synth.RATE / len(x)
+            return check_sounds.pitch(x[:int(0.04 * synth.RATE)], synth.RATE)
 
-        lifted = np.asarray(synth.repitch(sine, synth.RATE, 2 ** (3 / 12), 0.0))
-        self.assertAlmostEqual(len(lifted) / synth.RATE, 1.0, delta=0.01)
-        self.assertAlmostEqual(hz(lifted[4410:-4410]), 200 * 2 ** (3 / 12), delta=3)
-        rising = np.asarray(synth.repitch(sine, synth.RATE, 1.0, 5.0))
-        self.assertAlmostEqual(len(rising) / synth.RATE, 1.0, delta=0.01)
-        self.assertAlmostEqual(hz(rising[:8820]), 200, delta=3)
-        self.assertAlmostEqual(hz(rising[-8820:]), 200 * 2 ** (5 / 12), delta=4)
+        def semitones(a, b):
+            return 12 * np.log2(a / b)
+
+        cases = [(3.0, 0.0, 0.0), (3.0, 2.0, 0.0), (0.0, 0.0, 5.0)]  # lift, formants, rise
+        for lift, formants, rise in cases:
+            with self.subTest(lift=lift, formants=formants, rise=rise):
+                out = np.asarray(synth.repitch(vowel, synth.RATE, lift, rise, formants))
+                self.assertAlmostEqual(len(out) / synth.RATE, 1.0, delta=0.01)
+                start, end = hz(out[4410:]), hz(out[-8820:])
+                self.assertAlmostEqual(semitones(start, 200), lift, delta=0.3)
+                self.assertAlmostEqual(semitones(end, 200), lift + rise, delta=0.3)
 
     def test_without_the_hts_voice_espeak_speaks_and_the_build_says_so(self):
         with tempfile.TemporaryDirectory() as tmp:
