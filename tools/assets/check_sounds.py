@@ -25,7 +25,8 @@ import numpy as np
 # The sounds the game loops: the music, the sorting game's belt and the machines that play as
 # long as they move. A machine loop of a new level belongs here too.
 LOOPS = ["bg.mp3", "conveyar_belt.mp3", "dumper_truck.mp3", "road_roller.mp3", "excavator.mp3",
-         "pour_milk.mp3", "color_applier.mp3", "crane.mp3", "oil (2).mp3"]
+         "pour_milk.mp3", "color_applier.mp3", "crane.mp3", "oil (2).mp3",
+         "sand_concreate_pour.mp3"]
 MUSIC = "bg.mp3"
 
 WINDOW = 0.01  # seconds: the seam tests compare 10 ms windows

@@ -143,15 +143,21 @@ def effect_scoop():
 
 
 def effect_pour():
-    """Sand or concrete sliding out of the bucket: a soft rush with a few bumps, 1 s."""
+    """Sand or concrete sliding out of the bucket: a soft rush with a few bumps, 1 s. The road
+    plays it once, the bridge loops it while the truck tips: the rush swells once a loop and
+    settles low but never stops, and its noise fades from its end into its start, so the loop
+    runs on without a gap and a single play still ends softly."""
     seconds = 1.0
-    rush = swell(synth.noise_burst(seconds, 0.0, 10, lowpass=0.12))
-    out = buffer(seconds)
-    synth.mix_into(out, rush, 0, 1.0)
+    n = int(seconds * synth.RATE)
+    rush = synth.view(synth.noise_burst(seconds + 0.1, 0.0, 10, lowpass=0.12))
+    tail = len(rush) - n
+    fade = np.sin(0.5 * np.pi * np.arange(tail) / tail)
+    rush[:tail] = rush[:tail] * fade + rush[n:] * np.sqrt(1 - fade ** 2)
+    out = swell(synth.from_numpy(rush[:n]), floor=0.2)
     for k, at in enumerate((0.25, 0.45, 0.6)):
         synth.mix_into(out, synth.tone(80, 0.25, decay=14, harmonics=ENGINE, attack=0.01), at,
                        0.6 - 0.1 * k)
-    return synth.fade_edges(out, 0.003, 0.05)
+    return out
 
 
 EFFECTS = {
