@@ -98,9 +98,9 @@ def treble(frames, rate, cutoff):
     its Hann-windowed spectrum."""
     size = frames.shape[1]
     hann = np.hanning(size)
-    spec = np.abs(np.fft.rfft(frames * hann, axis=1)) ** 2
+    spectrum = np.abs(np.fft.rfft(frames * hann, axis=1)) ** 2
     freqs = np.fft.rfftfreq(size, 1.0 / rate)
-    return 2 * spec[:, freqs >= cutoff].sum(axis=1) / (size * (hann ** 2).sum())
+    return 2 * spectrum[:, freqs >= cutoff].sum(axis=1) / (size * (hann ** 2).sum())
 
 
 def seam_faults(x, rate):
@@ -155,9 +155,9 @@ def voiced_frames(x, rate):
 def buzz_level(voiced, rate):
     """Energy above 8 kHz in the voiced frames against their whole energy, in dB."""
     frames = np.array([fr for _, fr in voiced])
-    spec = np.abs(np.fft.rfft(frames * np.hanning(frames.shape[1]), axis=1)) ** 2
+    spectrum = np.abs(np.fft.rfft(frames * np.hanning(frames.shape[1]), axis=1)) ** 2
     freqs = np.fft.rfftfreq(frames.shape[1], 1.0 / rate)
-    return db(float(spec[:, freqs >= 8000].sum())) - db(float(spec.sum()))
+    return db(float(spectrum[:, freqs >= 8000].sum())) - db(float(spectrum.sum()))
 
 
 def rise(voiced):

@@ -228,8 +228,8 @@ def periods(x, hop, low=70.0, high=600.0):
         return np.zeros(0)
     frames = np.lib.stride_tricks.sliding_window_view(x, size)[::hop][:n]
     frames = frames - frames.mean(axis=1, keepdims=True)
-    spec = np.fft.rfft(frames * np.hanning(size), 2 * size, axis=1)
-    ac = np.fft.irfft(np.abs(spec) ** 2, axis=1)[:, :size]
+    spectrum = np.fft.rfft(frames * np.hanning(size), 2 * size, axis=1)
+    ac = np.fft.irfft(np.abs(spectrum) ** 2, axis=1)[:, :size]
     a, b = int(RATE / high), int(RATE / low)
     lag = a + np.argmax(ac[:, a:b], axis=1)
     clarity = ac[np.arange(n), lag] / np.maximum(ac[:, 0], 1e-12)
