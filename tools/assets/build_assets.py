@@ -15,9 +15,9 @@ line saying so.
 """
 
 import argparse
-import concurrent.futures
 import hashlib
 import json
+import multiprocessing
 import os
 import plistlib
 import re
@@ -161,6 +161,37 @@ def script_hash(names):
     return h.hexdigest()
 
 
+# The steps of the running build; forked workers inherit the list and run steps by index, as
+# the steps' closures cannot be sent to another process.
+_steps = []
+
+
+def _run_step(index):
+    try:
+        _steps[index].run()
+        return index, None
+    except Exception as exc:
+        return index, str(exc) or type(exc).__name__
+
+
+def run_in_workers(steps, jobs):
+    """Runs the steps in `jobs` worker processes (much of the sound synthesis is Python, which
+    threads could not run side by side) and yields (index, error or None) as each ends."""
+    global _steps
+    _steps = steps
+    if not steps:
+        return
+    with multiprocessing.get_context("fork").Pool(max(1, min(jobs, len(steps)))) as pool:
+        yield from pool.imap_unordered(_run_step, range(len(steps)))
+
+
+def first_steps(recipe):
+    for rank, start in enumerate(("sound:music", "sound:effect:cheer", "sound:voice", "sound")):
+        if recipe.startswith(start):
+            return rank
+    return 4
+
+
 def run_tasks(tasks, out, jobs, script_hashes):
     stamp_path = os.path.join(out, STAMPS)
     stamps = {}
@@ -180,35 +211,48 @@ def run_tasks(tasks, out, jobs, script_hashes):
         if all(os.path.exists(o) and stamps.get(os.path.basename(o)) == key for o in task.outputs):
             continue
         todo.append((task, key))
+    # The longest steps first (the music, the cheer's crowd, the voices), so that the many short
+    # ones fill the cores around them.
+    todo.sort(key=lambda item: first_steps(item[0].recipe))
     for tool in sorted(skipped_tools):
         print(f"assets: {tool} not found: the outputs that need it are not built")
     failures = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = {pool.submit(task.run): (task, key) for task, key in todo}
-        for future in concurrent.futures.as_completed(futures):
-            task, key = futures[future]
-            try:
-                future.result()
-            except Exception as exc:  # report every broken source, not only the first
-                failures.append(f"{', '.join(map(os.path.basename, task.outputs))}: {exc}")
-                continue
-            for o in task.outputs:
-                stamps[os.path.basename(o)] = key
+    for index, error in run_in_workers([task for task, _ in todo], jobs):
+        task, key = todo[index]
+        if error is not None:  # report every broken source, not only the first
+            failures.append(f"{', '.join(map(os.path.basename, task.outputs))}: {error}")
+            continue
+        for o in task.outputs:
+            stamps[os.path.basename(o)] = key
     atomic_write(stamp_path, json.dumps(stamps, indent=1, sort_keys=True).encode())
     print(f"assets: {len(todo) - len(failures)} made, {len(tasks) - len(todo)} up to date")
     return failures
+
+
+def machine_cores():
+    try:
+        return len(os.sched_getaffinity(0))
+    except (AttributeError, OSError):
+        return os.cpu_count() or 2
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--src", required=True, help="the assets folder (with src/)")
     parser.add_argument("--out", required=True, help="the folder the game reads")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=int, default=machine_cores(),
+                        help="parallel steps (default: the cores this process may use)")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
     from assets.core import skeletons
-    from assets import sounds
+
+    try:
+        from assets import sounds
+    except ImportError as exc:  # numpy, for the sound synthesis
+        print(f"assets: Python module {exc.name} not found (package python3-{exc.name}): "
+              "the sounds are not built")
+        sounds = None
 
     common = ["build_assets.py"]
     hashes = {
@@ -224,7 +268,7 @@ def main():
     }
     tasks = (picture_tasks(args.src, args.out) + particle_tasks(args.src, args.out)
              + font_tasks(args.src, args.out)
-             + sounds.tasks(args.src, args.out, Task)
+             + (sounds.tasks(args.src, args.out, Task) if sounds else [])
              + skeletons.tasks(args.src, args.out, Task))
     failures = run_tasks(tasks, args.out, args.jobs, hashes)
     for line in failures:

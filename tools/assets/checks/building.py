@@ -12,6 +12,8 @@ the truck's bed, and the jib's rail runs over every trolley position.
 
 import unittest
 
+from assets import check_sounds
+from assets import synth
 from assets import synth_building
 from assets.building import layout as plan
 from assets.checks import common
@@ -244,7 +246,10 @@ class Trucks(unittest.TestCase):
 
 class Sound(unittest.TestCase):
     def test_crane_sound_loops_without_a_click(self):
-        common.assert_loops_without_click(self, synth_building.effect_crane(), quiet=0.02)
+        samples = synth_building.effect_crane()
+        self.assertAlmostEqual(len(samples) / synth.RATE, 2.0, places=2)
+        # The hum runs on through the loop point: joined to itself, no gap and no click.
+        self.assertEqual(check_sounds.seam_faults(synth.view(samples), synth.RATE), [])
 
 
 def main():
