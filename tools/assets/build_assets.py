@@ -5,8 +5,8 @@
 
 Pictures: every assets/src/pictures/NAME.svg becomes NAME.png at the pixel size written in the
 SVG (rsvg-convert). Particle lists are checked and copied. Skeletons are packed into an atlas
-page with their text atlas and JSON (skeletons.py). Sounds are synthesised or spoken and written
-as MP3 (sounds.py). The font table and the shipped font with its licence are copied.
+page with their text atlas and JSON (core/skeletons.py). Sounds are synthesised or spoken and
+written as MP3 (sound/sounds.py). The font table and the shipped font with its licence are copied.
 
 Incremental: each output records a hash of everything it was made from (source bytes, recipe,
 the scripts that make it) in OUT/.asset-stamps.json; an output whose hash is unchanged and that
@@ -153,6 +153,12 @@ def font_tasks(src, out):
     return tasks
 
 
+def package_files(package):
+    """The modules of one of the tools' subpackages, as names under this folder."""
+    folder = os.path.join(HERE, package)
+    return sorted(f"{package}/{name}" for name in os.listdir(folder) if name.endswith(".py"))
+
+
 def script_hash(names):
     h = hashlib.sha256()
     for name in names:
@@ -248,7 +254,7 @@ def main():
     from assets.core import skeletons
 
     try:
-        from assets import sounds
+        from assets.sound import sounds
     except ImportError as exc:  # numpy, for the sound synthesis
         print(f"assets: Python module {exc.name} not found (package python3-{exc.name}): "
               "the sounds are not built")
@@ -260,10 +266,7 @@ def main():
         "particles": script_hash(common),
         "copy": script_hash(common),
         "gunzip": script_hash(common),
-        "sound": script_hash(common + ["sounds.py", "synth.py", "synth_title.py",
-                                         "synth_minis.py", "synth_loading.py",
-                                         "synth_road.py", "synth_building.py", "synth_bridge.py",
-                                         "synth_wall.py"]),
+        "sound": script_hash(common + package_files("sound")),
         "skeleton": script_hash(common + ["core/skeletons.py"]),
     }
     tasks = (picture_tasks(args.src, args.out) + particle_tasks(args.src, args.out)

@@ -6,6 +6,8 @@
     sources     the committed sources are what the drawing scripts draw
     pipeline    the asset build's own self-test, on scratch sources
     outputs     --src assets --out DIR: every built file the game reads is there and sound
+    sounds      --src assets --out DIR: the built sounds, decoded, have no gap or click at a
+                loop's seam, no clicking notes, no buzzing voice, exclamations that rise
     selection, minis, wall, bridge, building
                 --out DIR: the built pictures, skeletons and sounds of one family agree with
                 the points the game relies on
@@ -18,7 +20,8 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-CHECKS = ("sources", "pipeline", "outputs", "selection", "minis", "wall", "bridge", "building")
+CHECKS = ("sources", "pipeline", "outputs", "sounds", "selection", "minis", "wall", "bridge",
+          "building")
 
 
 def main(argv):

@@ -13,11 +13,11 @@ in. Positions are 4:3 world units (design units before the world layer's shift).
 
 import unittest
 
-from assets import synth_bridge
 from assets.bridge import crane
 from assets.bridge import draw as lay
 from assets.checks import common, skeleton_pose
 from assets.checks.png import alpha_at, png_info
+from assets.sound import bridge as synth_bridge
 
 TOLERANCE = 1.5   # design units; a piece that jumps by more shows on a tablet
 # The deck's near edge: its height and where it starts on the left (design units).

@@ -12,13 +12,13 @@ the truck's bed, and the jib's rail runs over every trolley position.
 
 import unittest
 
-from assets import check_sounds
-from assets import synth
-from assets import synth_building
 from assets.building import layout as plan
 from assets.checks import common
+from assets.checks import sounds as check_sounds
 from assets.checks.common import alpha, picture
 from assets.checks.png import png_info
+from assets.sound import building as synth_building
+from assets.sound import synth
 
 OPAQUE = 240
 

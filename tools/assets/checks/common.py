@@ -13,8 +13,8 @@ import os
 import sys
 import unittest
 
-from assets import synth
 from assets.checks import png
+from assets.sound import synth
 
 CLEAR = (0, 0, 0, 0)
 LOOP_EDGE_SECONDS = 0.005  # the stretch at each end of a loop that must be near silence

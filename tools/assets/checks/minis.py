@@ -10,9 +10,9 @@ redrawn picture that moves a plate, hides the caught things or runs the belt bac
 
 import unittest
 
-from assets import synth_minis
 from assets.checks import common
 from assets.checks.common import picture, pixel
+from assets.sound import minis as synth_minis
 
 
 def dark(rgba):

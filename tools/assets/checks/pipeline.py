@@ -20,14 +20,14 @@ from unittest import mock
 import numpy as np
 
 from assets import build_assets
-from assets import check_sounds
-from assets import sounds
-from assets import synth
 from assets.checks import common
 from assets.checks import outputs as check_outputs
+from assets.checks import sounds as check_sounds
 from assets.checks.png import png_info
 from assets.core import skeletons
 from assets.core.palette import RED, SKY, YELLOW
+from assets.sound import sounds
+from assets.sound import synth
 
 HAVE_RSVG = shutil.which("rsvg-convert") is not None
 

@@ -11,11 +11,11 @@ that must agree, so a redrawn picture that shifts a layer, misses a slot or floa
 
 import unittest
 
-from assets import synth
-from assets import synth_wall
 from assets.checks import common
 from assets.checks.common import picture, pixel
 from assets.core.palette import CREAM, EARTH, GREY, GREY_DARK, RED
+from assets.sound import synth
+from assets.sound import wall as synth_wall
 from assets.wall import draw as draw_wall
 from assets.wall.scene import (EARTH_BACK, LAYER_H, PAINTS, SEAM, SLOTS, WALL_BASE, WALL_L,
                                WALL_R, WALL_TOP)

@@ -14,7 +14,7 @@ import random
 
 import numpy as np
 
-import synth
+from assets.sound import synth
 
 ENGINE = ((1, 1.0), (2, 0.55), (3, 0.3), (4.1, 0.12))
 

@@ -1,4 +1,4 @@
-"""The building level's sound, made with the helpers of synth.py and synth_road.py.
+"""The building level's sound, made with the helpers of synth.py and road.py.
 
 "crane.mp3" plays looped while the crane's trolley, hook or jib moves (and once per delivery in
 the bridge level): an electric winch's hum that swells and settles once a loop, the soft clicks
@@ -9,8 +9,8 @@ the loop joins without a gap or a click.
 
 import numpy as np
 
-import synth
-from synth_road import buffer, hum, putts, swell
+from assets.sound import synth
+from assets.sound.road import buffer, hum, putts, swell
 
 
 def effect_crane():

@@ -10,7 +10,7 @@ wall_scrape  the trowel rubbed over mortar: a short gritty scrape of about 0.6 s
 import math
 import random
 
-import synth
+from assets.sound import synth
 
 SCRAPE_SECONDS = 0.6
 

@@ -5,7 +5,7 @@ that swells and fades, its brightness rising with the swell, over a faint glidin
 sounds airy rather than hissy.
 """
 
-import synth
+from assets.sound import synth
 
 
 def effect_whoosh():

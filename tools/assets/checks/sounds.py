@@ -1,7 +1,6 @@
-#!/usr/bin/env python3
 """Listens to the built sounds for the faults a child would hear, on the decoded MP3 files.
 
-    python3 tools/assets/check_sounds.py --src assets --out build/default/assets
+    python3 tools/assets/check.py sounds --src assets --out build/default/assets
 
 The files are decoded by libmpg123, the decoder SDL_mixer plays them with here, so the samples
 are the ones the game plays, start delay and end padding removed. Checked:
@@ -18,7 +17,6 @@ import argparse
 import ctypes
 import ctypes.util
 import os
-import sys
 
 import numpy as np
 
@@ -218,15 +216,11 @@ def main():
     try:
         decoder = Mpg123()
     except OSError:
-        print("check_sounds: libmpg123 not found (package libmpg123-0): nothing checked")
+        print("check sounds: libmpg123 not found (package libmpg123-0): nothing checked")
         return 1
     problems = check(args.src, args.out, decoder)
     for line in problems:
         print(line)
-    print(f"check_sounds: {len(LOOPS)} loops, the music and {len(read_voices(args.src))} voices, "
+    print(f"check sounds: {len(LOOPS)} loops, the music and {len(read_voices(args.src))} voices, "
           f"{len(problems)} problems")
     return 1 if problems else 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())

@@ -12,7 +12,7 @@ import array
 import math
 import random
 
-import synth
+from assets.sound import synth
 
 POUR_BEATS = 4
 POUR_BEAT_SECONDS = 0.5

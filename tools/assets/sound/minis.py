@@ -12,7 +12,7 @@ import array
 import math
 import random
 
-import synth
+from assets.sound import synth
 
 BELT_BEATS = 4
 BELT_BEAT_SECONDS = 0.5

@@ -7,7 +7,7 @@
 
 import math
 
-import synth
+from assets.sound import synth
 
 
 def effect_jump():

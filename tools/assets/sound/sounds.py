@@ -12,14 +12,14 @@ import shutil
 import subprocess
 import tempfile
 
-import synth
-import synth_building
-import synth_bridge
-import synth_loading
-import synth_minis
-import synth_road
-import synth_title
-import synth_wall
+from assets.sound import bridge as synth_bridge
+from assets.sound import building as synth_building
+from assets.sound import loading as synth_loading
+from assets.sound import minis as synth_minis
+from assets.sound import road as synth_road
+from assets.sound import synth
+from assets.sound import title as synth_title
+from assets.sound import wall as synth_wall
 
 # Voices: festival's HTS voice of an American English woman (festvox-us-slt-hts), the most
 # natural of the Debian speech synthesisers; espeak-ng speaks instead where it is not installed.

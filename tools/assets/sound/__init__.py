@@ -1,0 +1,1 @@
+"""The sound outputs: synthesised effects and music, spoken voices, loudness and encoding."""
