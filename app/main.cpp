@@ -44,9 +44,11 @@ int main(int argc, char** argv) {
     std::optional<tc::script::Script> script;
     const std::string& scriptFile = !o.scriptFile.empty() ? o.scriptFile : o.replayFile;
     if (!scriptFile.empty()) {
-        auto text = tc::FileUtils::readFile(scriptFile);
+        tc::FileUtils::ReadProblem problem;
+        auto text = tc::FileUtils::readFile(scriptFile, tc::FileUtils::kDefaultReadCap, &problem);
         if (!text) {
-            std::cerr << "tinycrew: cannot read " << scriptFile << "\n";
+            std::cerr << "tinycrew: cannot read " << scriptFile << ": "
+                      << tc::FileUtils::describe(problem) << "\n";
             return 1;
         }
         tc::script::ParseError error;
