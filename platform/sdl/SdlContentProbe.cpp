@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/base/FileUtils.h"
+#include "engine/platform/PictureHeader.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlTextureLoader.h"
 
@@ -23,13 +25,18 @@ SdlContentProbe::~SdlContentProbe() {
 }
 
 std::optional<std::string> SdlContentProbe::picture(const std::string& path) {
-    if (decodePicture(path)) return std::nullopt;
-    return std::string(IMG_GetError());
+    FileUtils::ReadProblem problem;
+    auto bytes = FileUtils::readFile(path, FileUtils::kDefaultReadCap, &problem);
+    if (!bytes) return std::string(FileUtils::describe(problem));
+    return pictureBytes(*bytes);
 }
 
+// The header first, as both of the game's loaders read it (so a picture that passes has a
+// size headless too), then a full decode, as the window does.
 std::optional<std::string> SdlContentProbe::pictureBytes(const std::string& bytes) {
-    SdlTextureLoader loader;
-    if (loader.loadFromMemory("embedded", bytes)) return std::nullopt;
+    std::string problem;
+    if (!checkPicture(bytes, problem)) return problem;
+    if (decodePicture("checked picture", bytes)) return std::nullopt;
     return std::string(IMG_GetError());
 }
 
