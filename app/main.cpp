@@ -23,7 +23,12 @@ int checkContent() {
     tc::app::registerFontTable(dir);
     // The manifest the content build copies beside the files it describes.
     tc::sdl::SdlContentProbe probe;
-    int problems = tc::app::checkAssets(dir + "/manifest.txt", probe, std::cout);
+    int problems = 0;
+    for (const std::string& problem : tc::app::fontTableProblems(dir)) {
+        std::cout << problem << "\n";
+        ++problems;
+    }
+    problems += tc::app::checkAssets(dir + "/manifest.txt", probe, std::cout);
     if (problems == 0) std::cout << "all content present\n";
     return problems == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
+#include "testkit/SoundCheck.h"
 
 namespace tc::app {
 
@@ -33,6 +34,10 @@ std::optional<std::string> checkOne(const ManifestEntry& e, ContentProbe& probe)
     } else if (e.kind == "sound" || e.kind == "music") {
         if (!probe.canCheckSounds())
             return "cannot check " + e.kind + " " + name + ": no audio mixer";
+        FileUtils::ReadProblem problem;
+        auto bytes = FileUtils::readFile(*path, FileUtils::kDefaultReadCap, &problem);
+        if (!bytes) return "broken " + e.kind + " " + name + ": " + FileUtils::describe(problem);
+        if (auto why = mp3Problem(*bytes)) return "broken " + e.kind + " " + name + ": " + *why;
         auto why = e.kind == "sound" ? probe.sound(*path) : probe.music(*path);
         if (why) return "broken " + e.kind + " " + name + ": " + *why;
     }

@@ -13,6 +13,8 @@ namespace tc::sdl {
 
 SdlContentProbe::SdlContentProbe() {
     if (!SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A WAV whose data is shorter than its header says is broken, not a shorter sound.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     mixerOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                  (Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG), true) &&
                  Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
@@ -45,9 +47,11 @@ std::optional<std::string> SdlContentProbe::sound(const std::string& path) {
     return std::string(Mix_GetError());
 }
 
+// Opened as the game opens music, then decoded to its end as a chunk: opening reads only the
+// start of the file.
 std::optional<std::string> SdlContentProbe::music(const std::string& path) {
-    if (MusicPtr(Mix_LoadMUS(path.c_str()))) return std::nullopt;
-    return std::string(Mix_GetError());
+    if (!MusicPtr(Mix_LoadMUS(path.c_str()))) return std::string(Mix_GetError());
+    return sound(path);
 }
 
 std::optional<std::string> SdlContentProbe::font(const std::string& file) {
