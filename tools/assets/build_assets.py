@@ -60,12 +60,25 @@ class Task:
         return h.hexdigest()
 
 
+# Content is read by whoever runs the game (another user, a system-wide install), while the
+# temporary files it is written through are made private (0600).
+CONTENT_MODE = 0o644
+
+
 def atomic_write(target, data):
     folder = os.path.dirname(target)
     fd, tmp = tempfile.mkstemp(dir=folder, prefix=".tmp-")
     with os.fdopen(fd, "wb") as f:
         f.write(data)
+    os.chmod(tmp, CONTENT_MODE)
     os.replace(tmp, target)
+
+
+def publish(paths):
+    """Makes every existing output readable by all, whichever recipe wrote it."""
+    for path in paths:
+        if os.path.isfile(path) and not os.path.islink(path):
+            os.chmod(path, CONTENT_MODE)
 
 
 def svg_size(svg_path):
@@ -195,6 +208,7 @@ def run_tasks(tasks, out, jobs, script_hashes):
             for o in task.outputs:
                 stamps[os.path.basename(o)] = key
     atomic_write(stamp_path, json.dumps(stamps, indent=1, sort_keys=True).encode())
+    publish(o for task in tasks for o in task.outputs)
     print(f"assets: {len(todo) - len(failures)} made, {len(tasks) - len(todo)} up to date")
     return failures
 
