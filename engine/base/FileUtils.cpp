@@ -101,6 +101,23 @@ const char* FileUtils::describe(ReadProblem problem) {
     return "unreadable";
 }
 
+int FileUtils::openOutput(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+bool FileUtils::writeOutput(const std::string& path, const std::string& data) {
+    int fd = openOutput(path);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 && done == data.size();
+}
+
 std::string FileUtils::directoryOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);

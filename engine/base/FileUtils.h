@@ -33,6 +33,13 @@ public:
                                                ReadProblem* problem = nullptr);
     static const char* describe(ReadProblem problem);
 
+    // Opens an output file for writing (created 0644 or truncated), never through a symbolic
+    // link in its place: a link planted in an output folder cannot redirect what a run writes.
+    // A file descriptor, or -1 with errno set.
+    static int openOutput(const std::string& path);
+    // Writes a whole output file through openOutput; false when any of it fails.
+    static bool writeOutput(const std::string& path, const std::string& data);
+
     // The folder part of a path ("a/b/c.json" gives "a/b"; "c.json" gives "").
     static std::string directoryOf(const std::string& path);
 };
