@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/TempDir.h"
 #include "platform/sdl/SdlContentProbe.h"
 #include "testkit/AssetCheck.h"
 #include "testkit/Content.h"
@@ -36,6 +37,8 @@ int checkContent() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A headless run's fresh data folder goes even when the run is stopped from outside.
+    tc::TempDir::removeOnTermination();
     std::vector<std::string> args(argv + 1, argv + argc);
     tc::app::ParseResult parsed = tc::app::parseOptions(args);
     if (!parsed.error.empty()) return refuse(parsed.error);
