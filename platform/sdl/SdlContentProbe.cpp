@@ -54,8 +54,12 @@ std::optional<std::string> SdlContentProbe::music(const std::string& path) {
     return sound(path);
 }
 
+// Opened directly, not through the font cache, which would stand the fallback in for it.
 std::optional<std::string> SdlContentProbe::font(const std::string& file) {
-    if (fonts_.get(file, 24)) return std::nullopt;
+    if (!fonts_.ready()) return std::string("the font engine cannot start");
+    auto path = FileUtils::fullPath(file);
+    if (!path) return std::string("missing");
+    if (FontPtr(TTF_OpenFont(path->c_str(), 24))) return std::nullopt;
     return std::string(TTF_GetError());
 }
 

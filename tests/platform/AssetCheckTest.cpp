@@ -10,6 +10,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "platform/sdl/SdlContentProbe.h"
+#include "platform/sdl/SdlFonts.h"
 #include "testkit/AssetCheck.h"
 #include "testkit/Content.h"
 #include "testkit/SoundCheck.h"
@@ -74,6 +75,29 @@ TEST(AssetCheck, ReportsEachMissingOrBrokenFile) {
     for (const char* fine : {"good.png", "tap.wav", "Rounded.ttf", "spark.plist", "lift"})
         EXPECT_EQ(report.find(std::string(fine) + "\n"), std::string::npos) << fine;
     Label::setFontAlias("Rounded.ttf", "");
+}
+
+// A label whose font is missing or broken is drawn in the content's fallback font, while the
+// content check, which opens fonts directly, still names the broken one.
+TEST(AssetCheck, BrokenFontsFallBackForLabelsButNotForTheCheck) {
+    TempDir dir;
+    writeText(dir.file("Broken.ttf"), "not a font at all");
+    FileUtils::setSearchPaths({dir.path()});
+    {
+        sdl::FontCache fonts;
+        EXPECT_FALSE(fonts.get("Broken.ttf", 20));  // no fallback in the folder yet
+    }
+    std::filesystem::copy_file(testFontPath(), dir.file(kFallbackFontFile));
+    sdl::FontCache fonts;
+    sdl::TtfFontMetrics metrics(fonts);
+    for (const char* name : {"Broken.ttf", "Gone.ttf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fonts.get(name, 20), fonts.get(kFallbackFontFile, 20));
+        EXPECT_GT(metrics.measure(name, 20, "03:00").width, 10);
+    }
+    sdl::SdlContentProbe probe;
+    EXPECT_TRUE(probe.font("Broken.ttf"));
+    EXPECT_FALSE(probe.font(kFallbackFontFile));
 }
 
 // MPEG-1 layer III frames of 128 kbit/s at 44.1 kHz, mono, all silence: 417 bytes each.

@@ -36,6 +36,12 @@ FONT_FILE = "Comfortaa-Bold.ttf"
 FONT_SOURCE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 FONT_LICENCE = "/usr/share/doc/fonts-comfortaa/OFL.txt.gz"
 FONT_LICENCE_OUT = "Comfortaa-OFL.txt"
+# The font labels fall back on when theirs cannot be loaded: another family, so that a broken
+# rounded font still leaves text on screen. Named as the game looks for it, without the table.
+FALLBACK_FILE = "fallback.ttf"
+FALLBACK_SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FALLBACK_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
+FALLBACK_LICENCE_OUT = "fallback-licence.txt"
 
 
 class Task:
@@ -163,6 +169,15 @@ def font_tasks(src, out):
                                             True)))
     else:
         print(f"assets: {FONT_SOURCE} not found (package fonts-comfortaa): the font is not copied")
+    if os.path.exists(FALLBACK_SOURCE) and os.path.exists(FALLBACK_LICENCE):
+        tasks.append(Task([os.path.join(out, FALLBACK_FILE)], [FALLBACK_SOURCE], "copy",
+                          lambda: copy_file(FALLBACK_SOURCE, os.path.join(out, FALLBACK_FILE))))
+        tasks.append(Task([os.path.join(out, FALLBACK_LICENCE_OUT)], [FALLBACK_LICENCE], "copy",
+                          lambda: copy_file(FALLBACK_LICENCE,
+                                            os.path.join(out, FALLBACK_LICENCE_OUT))))
+    else:
+        print(f"assets: {FALLBACK_SOURCE} not found (package fonts-dejavu-core): "
+              "no fallback font")
     return tasks
 
 
