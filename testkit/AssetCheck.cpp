@@ -17,6 +17,15 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// Content names are plain names found through the content folders; one that is absolute or
+// climbs with ".." is never opened.
+bool insideContent(const ManifestEntry& e) {
+    size_t files = e.kind == "skeleton" ? 2 : 1;
+    for (size_t i = 0; i < files && i < e.names.size(); ++i)
+        if (e.names[i][0] == '/' || e.names[i].find("..") != std::string::npos) return false;
+    return true;
+}
+
 std::optional<std::string> checkOne(const ManifestEntry& e, ContentProbe& probe) {
     const std::string& name = e.names.front();
     if (e.kind == "font") {
@@ -97,6 +106,9 @@ int checkAssets(const std::string& manifestPath, ContentProbe& probe, std::ostre
         if (e.kind.empty())
             problem =
                 "manifest line " + std::to_string(e.line) + " cannot be read: " + e.names.front();
+        else if (!insideContent(e))
+            problem = "manifest line " + std::to_string(e.line) +
+                      " names a file outside the content folder: " + e.names.front();
         else
             problem = checkOne(e, probe);
         if (!problem) continue;

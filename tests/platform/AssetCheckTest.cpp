@@ -149,11 +149,13 @@ TEST(AssetCheck, NamesTheFileAtFaultAsTheGameWouldLoadIt) {
     writeText(file("manifest.txt"),
               "picture huge.png\nparticles pool.plist\nparticles stops.plist\n"
               "particles climbs.plist\nskeleton\tcrane.json\tempty.atlas\n"
-              "skeleton\tcrane.json\tclimbs.atlas\nsound cut.mp3\nmusic cut.mp3\n");
+              "skeleton\tcrane.json\tclimbs.atlas\nsound cut.mp3\nmusic cut.mp3\n"
+              "picture ../" +
+                  std::filesystem::path(outside.path()).filename().string() + "/secret.png\n");
     FileUtils::setSearchPaths({dir});
     std::ostringstream out;
     sdl::SdlContentProbe probe;
-    EXPECT_EQ(app::checkAssets(file("manifest.txt"), probe, out), 8) << out.str();
+    EXPECT_EQ(app::checkAssets(file("manifest.txt"), probe, out), 9) << out.str();
     std::string report = out.str();
     for (const char* line : {
              "broken picture huge.png: 20000 x 20000 px, over the budget",
@@ -164,6 +166,7 @@ TEST(AssetCheck, NamesTheFileAtFaultAsTheGameWouldLoadIt) {
              "missing atlas page secret.png (atlas climbs.atlas)",
              "broken sound cut.mp3: cut short in frame 8",
              "broken music cut.mp3: cut short in frame 8",
+             "manifest line 9 names a file outside the content folder",
          })
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 
