@@ -51,8 +51,11 @@ SurfacePtr decodePicture(const std::string& name, const std::string& bytes) {
     if (!rw) return nullptr;
     // Decoded by content: SDL_image looks at the bytes, not at a file name.
     SurfacePtr pixels = toRgba(IMG_Load_RW(rw, 1));
-    if (pixels && (pixels->w != int(size->width) || pixels->h != int(size->height))) {
-        IMG_SetError("decoded size differs from the header's");
+    // A decoder may take its size from elsewhere than the header read above (a GIF's frame
+    // rather than its screen); what it made still keeps to the budget.
+    if (pixels && (uint32_t(pixels->w) > PictureBudget::kMaxSidePixels ||
+                   uint32_t(pixels->h) > PictureBudget::kMaxSidePixels)) {
+        IMG_SetError("decoded past the size budget");
         return nullptr;
     }
     return pixels;

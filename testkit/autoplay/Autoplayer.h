@@ -53,7 +53,7 @@ public:
         int maxRounds = 20;
         // Game seconds the whole plan may take, per site in it, whatever happens on the way
         // (the patience above restarts with every advance, so it alone bounds nothing).
-        double secondsPerSite = 3600;
+        double secondsPerSite = 1800;
         // Where its touches go (a recorder on the way to the director); null: straight into
         // the director's queue.
         InputSink* sink = nullptr;
