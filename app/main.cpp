@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/TempDir.h"
 #include "platform/sdl/SdlContentProbe.h"
 #include "testkit/AssetCheck.h"
 #include "testkit/Content.h"
@@ -23,7 +24,12 @@ int checkContent() {
     tc::app::registerFontTable(dir);
     // The manifest the content build copies beside the files it describes.
     tc::sdl::SdlContentProbe probe;
-    int problems = tc::app::checkAssets(dir + "/manifest.txt", probe, std::cout);
+    int problems = 0;
+    for (const std::string& problem : tc::app::fontTableProblems(dir)) {
+        std::cout << problem << "\n";
+        ++problems;
+    }
+    problems += tc::app::checkAssets(dir + "/manifest.txt", probe, std::cout);
     if (problems == 0) std::cout << "all content present\n";
     return problems == 0 ? 0 : 1;
 }
@@ -41,6 +47,8 @@ int firstFileLine(const tc::script::Script& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A headless run's fresh data folder goes even when the run is stopped from outside.
+    tc::TempDir::removeOnTermination();
     std::vector<std::string> args(argv + 1, argv + argc);
     tc::app::ParseResult parsed = tc::app::parseOptions(args);
     if (!parsed.error.empty()) return refuse(parsed.error);
@@ -54,9 +62,11 @@ int main(int argc, char** argv) {
     std::optional<tc::script::Script> script;
     const std::string& scriptFile = !o.scriptFile.empty() ? o.scriptFile : o.replayFile;
     if (!scriptFile.empty()) {
-        auto text = tc::FileUtils::readFile(scriptFile);
+        tc::FileUtils::ReadProblem problem;
+        auto text = tc::FileUtils::readFile(scriptFile, tc::FileUtils::kDefaultReadCap, &problem);
         if (!text) {
-            std::cerr << "tinycrew: cannot read " << scriptFile << "\n";
+            std::cerr << "tinycrew: cannot read " << scriptFile << ": "
+                      << tc::FileUtils::describe(problem) << "\n";
             return 1;
         }
         tc::script::ParseError error;

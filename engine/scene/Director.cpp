@@ -201,7 +201,7 @@ void Director::step() {
     // may end a process in the background without a word.
     runMainThreadCalls();
     if (!animating_ || ended_) {
-        store_->flush();
+        store_->flushWhenDue();
         return;
     }
     ++steps_;
@@ -211,7 +211,7 @@ void Director::step() {
         advanceFade(kStepSeconds);
     }
     drainPool();
-    store_->flush();
+    store_->flushWhenDue();
 }
 
 // ---- drawing ----

@@ -2,7 +2,11 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <cstdio>
+
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "platform/headless/PngHeaderTextureLoader.h"
 #include "platform/headless/RecordingStandIns.h"
@@ -217,7 +221,20 @@ bool SdlBackend::capture(Director& director, const std::string& path) {
     director.drawFrame();
     renderer_->setPresentOnEnd(window_ != nullptr);
     SurfacePtr pixels = renderer_->readPixels();
-    return pixels && IMG_SavePNG(pixels.get(), path.c_str()) == 0;
+    if (!pixels) return false;
+    // Opened without following a link in the file's place.
+    int fd = FileUtils::openOutput(path);
+    FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+    if (!rw) {
+        std::fclose(file);
+        return false;
+    }
+    return IMG_SavePNG_RW(pixels.get(), rw, 1) == 0;
 }
 
 std::string SdlBackend::userDataDir() {

@@ -2,6 +2,7 @@
 // are played in AutoplayScreens.cpp and AutoplayMiniGames.cpp.
 #include "testkit/autoplay/Autoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -116,6 +117,11 @@ void Autoplayer::giveUp(const std::string& why) {
 Autoplayer::Status Autoplayer::beforeStep() {
     if (status_ != Status::Playing) return status_;
     now_ = director_.gameTime();
+    double limit = options_.secondsPerSite * double(std::max<size_t>(1, options_.sites.size()));
+    if (now_ > limit) {
+        giveUp("the plan took more than " + seconds(limit));
+        return status_;
+    }
     if (now_ - lastAdvance_ > options_.patienceSeconds) {
         giveUp("nothing advanced for " + seconds(options_.patienceSeconds));
         return status_;

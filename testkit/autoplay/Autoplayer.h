@@ -53,6 +53,9 @@ public:
         double patienceSeconds = 60;
         // Mini games one site may take (lost ones are replayed) before giving up.
         int maxRounds = 20;
+        // Game seconds the whole plan may take, per site in it, whatever happens on the way
+        // (the patience above restarts with every advance, so it alone bounds nothing).
+        double secondsPerSite = 1800;
         // Where its touches go (a recorder on the way to the director); null: straight into
         // the director's queue.
         InputSink* sink = nullptr;

@@ -36,6 +36,12 @@ FONT_FILE = "Comfortaa-Bold.ttf"
 FONT_SOURCE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 FONT_LICENCE = "/usr/share/doc/fonts-comfortaa/OFL.txt.gz"
 FONT_LICENCE_OUT = "Comfortaa-OFL.txt"
+# The font labels fall back on when theirs cannot be loaded: another family, so that a broken
+# rounded font still leaves text on screen. Named as the game looks for it, without the table.
+FALLBACK_FILE = "fallback.ttf"
+FALLBACK_SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FALLBACK_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
+FALLBACK_LICENCE_OUT = "fallback-licence.txt"
 
 
 class Task:
@@ -60,12 +66,25 @@ class Task:
         return h.hexdigest()
 
 
+# Content is read by whoever runs the game (another user, a system-wide install), while the
+# temporary files it is written through are made private (0600).
+CONTENT_MODE = 0o644
+
+
 def atomic_write(target, data):
     folder = os.path.dirname(target)
     fd, tmp = tempfile.mkstemp(dir=folder, prefix=".tmp-")
     with os.fdopen(fd, "wb") as f:
         f.write(data)
+    os.chmod(tmp, CONTENT_MODE)
     os.replace(tmp, target)
+
+
+def publish(paths):
+    """Makes every existing output readable by all, whichever recipe wrote it."""
+    for path in paths:
+        if os.path.isfile(path) and not os.path.islink(path):
+            os.chmod(path, CONTENT_MODE)
 
 
 def svg_size(svg_path):
@@ -150,6 +169,15 @@ def font_tasks(src, out):
                                             True)))
     else:
         print(f"assets: {FONT_SOURCE} not found (package fonts-comfortaa): the font is not copied")
+    if os.path.exists(FALLBACK_SOURCE) and os.path.exists(FALLBACK_LICENCE):
+        tasks.append(Task([os.path.join(out, FALLBACK_FILE)], [FALLBACK_SOURCE], "copy",
+                          lambda: copy_file(FALLBACK_SOURCE, os.path.join(out, FALLBACK_FILE))))
+        tasks.append(Task([os.path.join(out, FALLBACK_LICENCE_OUT)], [FALLBACK_LICENCE], "copy",
+                          lambda: copy_file(FALLBACK_LICENCE,
+                                            os.path.join(out, FALLBACK_LICENCE_OUT))))
+    else:
+        print(f"assets: {FALLBACK_SOURCE} not found (package fonts-dejavu-core): "
+              "no fallback font")
     return tasks
 
 
@@ -231,6 +259,7 @@ def run_tasks(tasks, out, jobs, script_hashes):
         for o in task.outputs:
             stamps[os.path.basename(o)] = key
     atomic_write(stamp_path, json.dumps(stamps, indent=1, sort_keys=True).encode())
+    publish(o for task in tasks for o in task.outputs)
     print(f"assets: {len(todo) - len(failures)} made, {len(tasks) - len(todo)} up to date")
     return failures
 

@@ -11,6 +11,7 @@ import io
 import os
 import random
 import shutil
+import stat
 import sys
 import tempfile
 import unittest
@@ -106,6 +107,16 @@ class TinyTree(unittest.TestCase):
         rc, log = self.build()
         self.assertIn("1 made", log)
         self.assertEqual(os.stat(board).st_mtime_ns, before)
+
+    @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
+    def test_every_output_is_readable_by_everyone(self):
+        rc, log = self.build()
+        self.assertEqual(rc, 0, log)
+        names = [n for n in os.listdir(self.out) if not n.startswith(".tmp-")]
+        self.assertIn("hand.atlas", names)
+        for name in names:
+            mode = stat.S_IMODE(os.stat(os.path.join(self.out, name)).st_mode)
+            self.assertEqual(mode, 0o644, name)
 
     @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
     def test_pictures_take_the_pixel_size_of_their_source_and_keep_odd_names(self):
