@@ -100,7 +100,8 @@ def speak(words, tmpdir, shape=PRAISE):
         samples = samples * (0.5 / peak)  # headroom for the finish; loudness is matched later
     dry, wet = os.path.join(tmpdir, "dry.wav"), os.path.join(tmpdir, "wet.wav")
     synth.write_wav(dry, samples)
-    subprocess.run(["sox", "-q", dry, wet, *FINISH], check=True)
+    # -R: the same dither every build, so the content is reproducible.
+    subprocess.run(["sox", "-q", "-R", dry, wet, *FINISH], check=True)
     return synth.trim(synth.read_wav(wet), threshold=0.004)
 
 
