@@ -3,9 +3,11 @@ package tinycrew.test;
 import java.util.Arrays;
 import java.util.List;
 
-// Loads the game's JNI library into a real VM, calls every host native and checks its effect,
-// and checks that each game-to-host call arrives with the right method and arguments.
-// Prints "N passed, M failed" and exits 1 on any failure.
+// Loads a device library built with the test's settings into a real VM, calls every host native
+// and checks its effect, checks that each game-to-host call arrives with the right method and
+// arguments, and feeds it bad input: natives before the game exists, after it ended, while it
+// ends and from two threads at once, a host method that is missing or throws, a host class
+// that is missing. Prints "N passed, M failed" and exits 1 on any failure.
 public class HostTest {
     static int passed = 0, failed = 0;
 
@@ -24,26 +26,51 @@ public class HostTest {
         check(what, ok);
     }
 
+    static void everyNative() {
+        TestHost.myCppFunction();
+        TestHost.myInternetMessage("offline");
+        TestHost.AvailAd(1);
+        new TestHost().NotAvailAd();
+        TestHost.ShowBannerAd();
+        TestHost.HideBannerAd();
+        TestHost.initGameViaNative();
+        TestFeedback.endGame();
+    }
+
+    static void join(Thread... threads) {
+        for (Thread t : threads) {
+            try { t.join(); } catch (InterruptedException e) { throw new RuntimeException(e); }
+        }
+    }
+
     public static void main(String[] args) {
         System.load(args[0]);
-        Probe.boot();
 
-        TestHost.AvailAd();
+        // Before the game exists: the flags are set, work for the game is dropped.
+        everyNative();
+        TestHost.AvailAd(2);
+        check("AvailAd before the game exists sets isAvail", Probe.isAvail());
+        Probe.boot();
+        Probe.step();
+        check("natives before the game exists leave no work for it",
+                !Probe.storeHas("V4VC_PlayVideo1") && TestHost.calls.isEmpty()
+                        && Probe.messageBoxes() == 0 && !Probe.hasEnded());
+
+        TestHost.AvailAd(3);
         check("AvailAd sets isAvail", Probe.isAvail());
-        TestHost.NotAvailAd();
-        check("NotAvailAd clears isAvail", !Probe.isAvail());
+        new TestHost().NotAvailAd();
+        check("NotAvailAd (declared as an instance method) clears isAvail", !Probe.isAvail());
         TestHost.HideBannerAd();
         check("HideBannerAd sets IsBannerShow", Probe.isBannerShow());
         TestHost.ShowBannerAd();
         check("ShowBannerAd clears IsBannerShow", !Probe.isBannerShow());
 
-        check("no video key before the native", !Probe.storeHas("V4VC_PlayVideo1"));
         TestHost.myCppFunction();
         Probe.step();
         check("myCppFunction stores V4VC_PlayVideo1", Probe.storeBool("V4VC_PlayVideo1"));
         check("myCppFunction stores V4VC_VideoAdd", Probe.storeBool("V4VC_VideoAdd"));
 
-        TestHost.myInternetMessage();
+        TestHost.myInternetMessage("declared with an argument");
         Probe.step();
         checkEquals("myInternetMessage shows its box", "No Ad to show|", Probe.lastMessageBox());
 
@@ -55,31 +82,55 @@ public class HostTest {
                 TestHost.calls);
         TestHost.calls.clear();
 
-        // A native called from another thread of the host still lands on the game's thread.
-        Thread other = new Thread(TestHost::AvailAd);
-        other.start();
-        try { other.join(); } catch (InterruptedException e) { throw new RuntimeException(e); }
-        check("AvailAd from another thread", Probe.isAvail());
+        // Two host threads at once, while the game steps: every call lands, once.
+        Runnable burst = () -> {
+            for (int i = 0; i < 500; ++i) {
+                TestHost.initGameViaNative();
+                TestHost.AvailAd(i);
+                TestHost.myCppFunction();
+            }
+        };
+        Thread a = new Thread(burst), b = new Thread(burst);
+        a.start();
+        b.start();
+        while (a.isAlive() || b.isAlive()) Probe.step();
+        join(a, b);
+        Probe.step();
+        checkEquals("natives from two threads at once all land", 1000L, TestHost.count("loadApp"));
+        check("AvailAd from other threads", Probe.isAvail());
+        TestHost.calls.clear();
 
+        // A method the host lacks ("showAd") and one that throws ("isAvailAd") skip only themselves.
         Probe.callHost();
-        List<String> expected = Arrays.asList("hideAd", "showAd", "loadAdmob", "isAvailAd",
+        List<String> expected = Arrays.asList("hideAd", "loadAdmob", "isAvailAd",
                 "showMoreApps https://example.org/more?x=1&y=\u00e9", "setValueForCheckScreen closeApp");
         checkEquals("game-to-host calls arrive in order with their arguments", expected, TestHost.calls);
 
-        Probe.callMissing();
-        check("calls to a missing host class are quiet no-ops", true);
-        checkEquals("a missing host class is not logged", "", Probe.registerMissing(false));
+        checkEquals("a missing host class is not logged", "", Probe.callMissingClass(false));
         checkEquals("a missing host class is logged when verbose",
-                "tinycrew: host class tinycrew/test/NoSuchHost not found; its natives are not "
-                        + "registered\n",
-                Probe.registerMissing(true));
+                "tinycrew: host class tinycrew/test/NoSuchHost not found; host calls do nothing\n",
+                Probe.callMissingClass(true));
 
         check("the game runs before endGame", !Probe.hasEnded());
         TestFeedback.endGame();
         Probe.step();
         check("endGame ends the main loop", Probe.hasEnded());
-
         Probe.shutdown();
+
+        // Natives while the game goes and comes back, and after it ended: nothing breaks.
+        Thread hammer = new Thread(() -> {
+            for (int i = 0; i < 20000; ++i) everyNative();
+        });
+        hammer.start();
+        for (int i = 0; i < 20; ++i) {
+            Probe.boot();
+            Probe.step();
+            Probe.shutdown();
+        }
+        join(hammer);
+        everyNative();
+        check("natives while the game ends and after it ended break nothing", true);
+
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);
     }

@@ -1,17 +1,21 @@
 package tinycrew.test;
 
 import java.util.ArrayList;
+import java.util.Collections;
 import java.util.List;
 
 // Stands in for the host activity: records every call the game makes, and declares the natives
-// the game registers on it.
+// the game exports for it. It lacks "showAd" on purpose, its "isAvailAd" throws, and some
+// natives are declared the way other hosts declare them: with arguments, or not static.
 public class TestHost {
-    public static final List<String> calls = new ArrayList<>();
+    public static final List<String> calls = Collections.synchronizedList(new ArrayList<>());
 
     public static void hideAd() { calls.add("hideAd"); }
-    public static void showAd() { calls.add("showAd"); }
     public static void loadAdmob() { calls.add("loadAdmob"); }
-    public static void isAvailAd() { calls.add("isAvailAd"); }
+    public static void isAvailAd() {
+        calls.add("isAvailAd");
+        throw new IllegalStateException("the host's own trouble");
+    }
     public static void showMoreApps(String link) { calls.add("showMoreApps " + link); }
     public static void setValueForCheckScreen(String v) { calls.add("setValueForCheckScreen " + v); }
     public static void loadApp(String a, String b, String c, String d, String e, String f) {
@@ -19,10 +23,16 @@ public class TestHost {
     }
 
     public static native void myCppFunction();
-    public static native void myInternetMessage();
-    public static native void AvailAd();
-    public static native void NotAvailAd();
+    public static native void myInternetMessage(String reason);
+    public static native void AvailAd(int placement);
+    public native void NotAvailAd();
     public static native void ShowBannerAd();
     public static native void HideBannerAd();
     public static native void initGameViaNative();
+
+    static long count(String call) {
+        synchronized (calls) {
+            return calls.stream().filter(c -> c.startsWith(call)).count();
+        }
+    }
 }
