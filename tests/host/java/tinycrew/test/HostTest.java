@@ -27,14 +27,14 @@ public class HostTest {
     }
 
     static void everyNative() {
-        TestHost.myCppFunction();
-        TestHost.myInternetMessage("offline");
-        TestHost.AvailAd(1);
-        new TestHost().NotAvailAd();
-        TestHost.ShowBannerAd();
-        TestHost.HideBannerAd();
-        TestHost.initGameViaNative();
-        TestFeedback.endGame();
+        Test_Host.myCppFunction();
+        Test_Host.myInternetMessage("offline");
+        Test_Host.AvailAd(1);
+        new Test_Host().NotAvailAd();
+        Test_Host.ShowBannerAd();
+        Test_Host.HideBannerAd();
+        Test_Host.initGameViaNative();
+        Test_Host.Feedback.endGame();
     }
 
     static void join(Thread... threads) {
@@ -48,46 +48,46 @@ public class HostTest {
 
         // Before the game exists: the flags are set, work for the game is dropped.
         everyNative();
-        TestHost.AvailAd(2);
+        Test_Host.AvailAd(2);
         check("AvailAd before the game exists sets isAvail", Probe.isAvail());
         Probe.boot();
         Probe.step();
         check("natives before the game exists leave no work for it",
-                !Probe.storeHas("V4VC_PlayVideo1") && TestHost.calls.isEmpty()
+                !Probe.storeHas("V4VC_PlayVideo1") && Test_Host.calls.isEmpty()
                         && Probe.messageBoxes() == 0 && !Probe.hasEnded());
 
-        TestHost.AvailAd(3);
+        Test_Host.AvailAd(3);
         check("AvailAd sets isAvail", Probe.isAvail());
-        new TestHost().NotAvailAd();
+        new Test_Host().NotAvailAd();
         check("NotAvailAd (declared as an instance method) clears isAvail", !Probe.isAvail());
-        TestHost.HideBannerAd();
+        Test_Host.HideBannerAd();
         check("HideBannerAd sets IsBannerShow", Probe.isBannerShow());
-        TestHost.ShowBannerAd();
+        Test_Host.ShowBannerAd();
         check("ShowBannerAd clears IsBannerShow", !Probe.isBannerShow());
 
-        TestHost.myCppFunction();
+        Test_Host.myCppFunction();
         Probe.step();
         check("myCppFunction stores V4VC_PlayVideo1", Probe.storeBool("V4VC_PlayVideo1"));
         check("myCppFunction stores V4VC_VideoAdd", Probe.storeBool("V4VC_VideoAdd"));
 
-        TestHost.myInternetMessage("declared with an argument");
+        Test_Host.myInternetMessage("declared with an argument");
         Probe.step();
         checkEquals("myInternetMessage shows its box", "No Ad to show|", Probe.lastMessageBox());
 
-        TestHost.initGameViaNative();
+        Test_Host.initGameViaNative();
         Probe.step();
         checkEquals("initGameViaNative passes the six settings in order",
                 Arrays.asList("loadApp test-app-id test-unit-1 test-unit-2 test-unit-3 "
                         + "0123456789abcdef01234567 0123456789abcdef0123456789abcdef01234567"),
-                TestHost.calls);
-        TestHost.calls.clear();
+                Test_Host.calls);
+        Test_Host.calls.clear();
 
         // Two host threads at once, while the game steps: every call lands, once.
         Runnable burst = () -> {
             for (int i = 0; i < 500; ++i) {
-                TestHost.initGameViaNative();
-                TestHost.AvailAd(i);
-                TestHost.myCppFunction();
+                Test_Host.initGameViaNative();
+                Test_Host.AvailAd(i);
+                Test_Host.myCppFunction();
             }
         };
         Thread a = new Thread(burst), b = new Thread(burst);
@@ -96,15 +96,15 @@ public class HostTest {
         while (a.isAlive() || b.isAlive()) Probe.step();
         join(a, b);
         Probe.step();
-        checkEquals("natives from two threads at once all land", 1000L, TestHost.count("loadApp"));
+        checkEquals("natives from two threads at once all land", 1000L, Test_Host.count("loadApp"));
         check("AvailAd from other threads", Probe.isAvail());
-        TestHost.calls.clear();
+        Test_Host.calls.clear();
 
         // A method the host lacks ("showAd") and one that throws ("isAvailAd") skip only themselves.
         Probe.callHost();
         List<String> expected = Arrays.asList("hideAd", "loadAdmob", "isAvailAd",
                 "showMoreApps https://example.org/more?x=1&y=\u00e9", "setValueForCheckScreen closeApp");
-        checkEquals("game-to-host calls arrive in order with their arguments", expected, TestHost.calls);
+        checkEquals("game-to-host calls arrive in order with their arguments", expected, Test_Host.calls);
 
         checkEquals("a missing host class is not logged", "", Probe.callMissingClass(false));
         checkEquals("a missing host class is logged when verbose",
@@ -112,7 +112,7 @@ public class HostTest {
                 Probe.callMissingClass(true));
 
         check("the game runs before endGame", !Probe.hasEnded());
-        TestFeedback.endGame();
+        Test_Host.Feedback.endGame();
         Probe.step();
         check("endGame ends the main loop", Probe.hasEnded());
         Probe.shutdown();

@@ -5,9 +5,10 @@ import java.util.Collections;
 import java.util.List;
 
 // Stands in for the host activity: records every call the game makes, and declares the natives
-// the game exports for it. It lacks "showAd" on purpose, its "isAvailAd" throws, and some
+// the game exports for it. Its name and its nested feedback class are spelled so that the
+// natives' exported names need the naming rule's escapes ("_1" for "_", "_00024" for "$"). It lacks "showAd" on purpose, its "isAvailAd" throws, and some
 // natives are declared the way other hosts declare them: with arguments, or not static.
-public class TestHost {
+public class Test_Host {
     public static final List<String> calls = Collections.synchronizedList(new ArrayList<>());
 
     public static void hideAd() { calls.add("hideAd"); }
@@ -29,6 +30,11 @@ public class TestHost {
     public static native void ShowBannerAd();
     public static native void HideBannerAd();
     public static native void initGameViaNative();
+
+    // Stands in for the host's feedback screen, which may end the game.
+    public static class Feedback {
+        public static native void endGame();
+    }
 
     static long count(String call) {
         synchronized (calls) {
