@@ -164,12 +164,6 @@ void Autoplayer::playSelection() {
 
 // ---- the levels ----
 
-// A stand-in level says on screen what finishes it.
-void Autoplayer::playPlaceholder() {
-    const Thing* line = sight_.labelWith("Tap to finish");
-    if (line && ready()) tap(line->centre(), kRetrySeconds);
-}
-
 // The road level shows a hand on the machine that takes the next tap, and a hand over the
 // asphalt bucket while it waits to be dragged onto the mixer truck.
 void Autoplayer::playRoad() {

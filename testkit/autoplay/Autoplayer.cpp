@@ -17,12 +17,16 @@ struct ScreenRole {
     const char* screen;
     const char* game;  // the mini game's name in a plan; "" for a level
 };
+// clang-format off
 constexpr ScreenRole kScreenRoles[] = {
     {"MakingRode", ""},
-    {"PlaceholderScreen", ""},
+    {"WallBuild", ""},
+    {"bridge", ""},
+    {"buildingMakeing", ""},
     {"CatchMini", "catch"},
     {"SortingMini", "sort"},
 };
+// clang-format on
 
 const ScreenRole* roleOf(const std::string& screen) {
     for (const ScreenRole& r : kScreenRoles)
@@ -127,9 +131,14 @@ Autoplayer::Status Autoplayer::beforeStep() {
         void (Autoplayer::*play)();
     };
     static constexpr ScreenPlay kPlays[] = {
-        {"MainScreen", &Autoplayer::playTitle}, {"LevelSelect", &Autoplayer::playSelection},
-        {"MakingRode", &Autoplayer::playRoad},  {"PlaceholderScreen", &Autoplayer::playPlaceholder},
-        {"CatchMini", &Autoplayer::playCatch},  {"SortingMini", &Autoplayer::playSort},
+        {"MainScreen", &Autoplayer::playTitle},
+        {"LevelSelect", &Autoplayer::playSelection},
+        {"MakingRode", &Autoplayer::playRoad},
+        {"CatchMini", &Autoplayer::playCatch},
+        {"SortingMini", &Autoplayer::playSort},
+        {"buildingMakeing", &Autoplayer::playBuilding},
+        {"WallBuild", &Autoplayer::playWall},
+        {"bridge", &Autoplayer::playBridge},  // the bridge level
     };
     for (const ScreenPlay& p : kPlays)
         if (sight_.screen() == p.screen) (this->*p.play)();

@@ -1,7 +1,8 @@
 // `tinycrew --autoplay SITES`: a player that plays the game by itself like an attentive child.
 // It looks at what is on screen (Sight), waits until what it wants to touch has come to rest,
 // and touches it with one finger (Finger): the play button, a site, the hint hand in a level,
-// the asphalt bucket onto the mixer truck, the offer's yes, the box under the falling objects,
+// the asphalt bucket onto the mixer truck, the wall's bricks, trowel, paint tin and roller
+// (AutoplayWall.cpp), the offer's yes, the box under the falling objects,
 // the belt's objects into their boxes, home on the completion popup (replay after a loss).
 //
 // For each site of the plan: from the site selection it opens the site, completes the level,
@@ -17,6 +18,7 @@
 
 #include <map>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,10 +85,26 @@ private:
     bool playDonePopup();
     void playTitle();
     void playSelection();
-    void playPlaceholder();
     void playRoad();
     Vec2 answerTo(Vec2 hand);
     void dragBucket();
+    // ---- the building level (AutoplayBuilding.cpp) ----
+    void playBuilding();
+
+    // ---- the wall (AutoplayWall.cpp) ----
+    void playWall();
+    void chooseWallColour();
+    void continueWallGesture();
+    void carryWallBrick();
+    void useWallTrowel();
+    void rubWallRoller();
+    void endWallGesture();
+
+    // ---- the bridge (AutoplayBridge.cpp) ----
+    void playBridge();
+    void dragAnglePiece();
+    // Counts a hint that went away as answered.
+    void noticeHint(bool shown);
 
     // ---- mini games (AutoplayMiniGames.cpp) ----
     void playCatch();
@@ -142,6 +160,21 @@ private:
     } drag_;
     // The catching box is held.
     bool holdingBox_ = false;
+
+    // The wall: the gesture under way, where the splashes were seen (the roller paints there),
+    // and the colour choice, seeded by the run's seed.
+    struct WallPlay {
+        enum Mode { None, Brick, Trowel, Roller } mode = None;
+        const Scene* scene = nullptr;
+        const Node* tool = nullptr;
+        Vec2 from, spot;
+        int moves = 0;
+        bool throwing = false;
+        // In the order first seen (the drawing order), so that every run rubs alike.
+        std::vector<std::pair<const Node*, Vec2>> splashes;
+        bool seeded = false;
+        std::minstd_rand rng;
+    } wall_;
 };
 
 // "312.4 s": game time as milestones show it.

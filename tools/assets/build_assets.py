@@ -218,7 +218,7 @@ def main():
         "gunzip": script_hash(common),
         "sound": script_hash(common + ["sounds.py", "synth.py", "synth_title.py",
                                          "synth_minis.py", "synth_loading.py",
-                                         "synth_road.py", "synth_building.py",
+                                         "synth_road.py", "synth_building.py", "synth_bridge.py",
                                          "synth_wall.py"]),
         "skeleton": script_hash(common + ["skeletons.py"]),
     }

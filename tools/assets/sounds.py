@@ -10,6 +10,7 @@ import tempfile
 
 import synth
 import synth_building
+import synth_bridge
 import synth_loading
 import synth_minis
 import synth_road
@@ -59,7 +60,7 @@ def make_effect(recipe, target):
                        "popup": synth.effect_popup,
                        "whoosh": synth_title.effect_whoosh, **synth_minis.EFFECTS,
                        **synth_loading.EFFECTS, **synth_road.EFFECTS,
-                       **synth_building.EFFECTS, **synth_wall.EFFECTS}[recipe]()
+                       **synth_building.EFFECTS, **synth_bridge.EFFECTS, **synth_wall.EFFECTS}[recipe]()
         encode(synth.normalise(samples, synth.kEffectRmsDb), target, tmpdir)
 
 

@@ -9,7 +9,6 @@
 #include "game/app/Globals.h"
 #include "game/app/Settings.h"
 #include "game/menus/LevelSelect.h"
-#include "game/menus/PlaceholderScreen.h"
 #include "support/GameTestSupport.h"
 
 // What the tests read of the site selection's members; the rest through its operations.
@@ -48,11 +47,6 @@ protected:
         return LevelSelectTestAccess(
             dynamic_cast<LevelSelect*>(director().getRunningScene()->getChildren().front()));
     }
-    std::string placeTitle() {
-        auto* p =
-            dynamic_cast<PlaceholderScreen*>(director().getRunningScene()->getChildren().front());
-        return p ? p->title() : screenName();
-    }
 };
 
 TEST_F(SiteSelection, CreationHidesTheBannerLoadsAdsAndMarksTheLevels) {
@@ -68,9 +62,9 @@ TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
         const char* place;
     };
     const Case cases[] = {{430, 459, "road_construction.mp3", "MakingRode"},
-                          {106, 615, "wall_construction.mp3", "Wall site"},
-                          {211, 340, "bridge_construction.mp3", "Bridge site"},
-                          {819, 201, "building_construction.mp3", "Building site"}};
+                          {106, 615, "wall_construction.mp3", "WallBuild"},
+                          {211, 340, "bridge_construction.mp3", "bridge"},
+                          {819, 201, "building_construction.mp3", "buildingMakeing"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
         driver().runScene(LevelSelect::createScene());
@@ -80,7 +74,7 @@ TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
         EXPECT_EQ(newEffects(),
                   (std::vector<std::string>{"playSound.mp3", "particle.mp3", c.voice}));
         driver().advance(1.0 + 0.5);
-        EXPECT_EQ(placeTitle(), c.place);
+        EXPECT_EQ(screenName(), c.place);
     }
 }
 

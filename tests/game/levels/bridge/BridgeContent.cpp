@@ -1,0 +1,47 @@
+// The bridge level's test content; see BridgeContent.h.
+#include "levels/bridge/BridgeContent.h"
+
+#include <filesystem>
+
+#include "support/EngineTestSupport.h"
+
+namespace game::test {
+
+namespace {
+
+struct Picture {
+    const char* name;
+    int width, height;
+};
+// Sizes of the level's own pictures.
+constexpr Picture kPictures[] = {
+    {"bridge_bg.png", 1284, 768},
+    {"bridge_angle_front.png", 584, 146},
+    {"bridge_line.png", 624, 80},
+    {"bridge_piller1.png", 140, 304},
+    {"bridge_piller.png", 140, 304},
+    {"bridge_cement.png", 208, 204},
+    {"bridge_cement_1.png", 538, 204},
+    {"bridge_cement_2.png", 538, 204},
+    {"bridge_cement_3.png", 538, 204},
+    {"bridge_white_line.png", 400, 24},
+    {"wheel_1.png", 96, 96},
+    {"wheel_front.png", 170, 170},
+    {"wheel_back.png", 120, 120},
+    {"Indication_Hand_Anim_1.png", 120, 144},
+    {"Indication_Hand_Anim_2.png", 120, 144},
+};
+
+}  // namespace
+
+void addBridgeTestContent(const std::string& contentDir) {
+    namespace fs = std::filesystem;
+    for (const char* dir : {TINYCREW_ROAD_DATA, TINYCREW_BRIDGE_DATA})
+        for (const auto& e : fs::directory_iterator(dir))
+            fs::copy_file(e.path(), fs::path(contentDir) / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
+    for (const Picture& p : kPictures)
+        tc::test::writePngHeader(contentDir + "/" + p.name, p.width, p.height);
+}
+
+}  // namespace game::test
