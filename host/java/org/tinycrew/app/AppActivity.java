@@ -102,6 +102,18 @@ public class AppActivity {
         uiThread = Thread.currentThread();
         int[] exitCode = {1};
         Thread game = new Thread(() -> exitCode[0] = startGame(args), "game");
+        // Ended from outside (Ctrl-C, SIGTERM), the VM exits: the game ends first, as it does
+        // when the window closes, instead of being cut off in the middle of a step (it gets a
+        // few seconds to close its window and audio; a software GL driver can be that slow).
+        Thread endFirst = new Thread(() -> {
+            FeedbackActivity.endGame();
+            try {
+                game.join(5000);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
+        });
+        Runtime.getRuntime().addShutdownHook(endFirst);
         game.start();
         while (game.isAlive()) {
             try {
@@ -118,6 +130,11 @@ public class AppActivity {
             Thread.currentThread().interrupt();
         }
         uiThread = null;
+        try {
+            Runtime.getRuntime().removeShutdownHook(endFirst);
+        } catch (IllegalStateException e) {
+            // The VM is shutting down already; the hook has run or runs now.
+        }
         return exitCode[0];
     }
 
