@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "app/Run.h"
+#include "engine/base/TempDir.h"
 
 int main(int argc, char** argv) {
+    // A headless run's fresh data folder goes even when the run is stopped from outside. (Only
+    // here: inside a Java host the VM owns those signals.)
+    tc::TempDir::removeOnTermination();
     return tc::app::runTinycrew(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -49,6 +49,11 @@ Director::~Director() {
     gDirector = nullptr;
 }
 
+void Director::setVisibleSize(Size view) {
+    assert(!running_ && !outgoing_ && "the view size is set before the first scene");
+    viewSize_ = view;
+}
+
 void Director::setView(const std::string& title) {
     hasView_ = true;
     viewTitle_ = title;
@@ -213,7 +218,7 @@ void Director::step() {
     // may end a process in the background without a word.
     runMainThreadCalls();
     if (!animating_ || ended_) {
-        store_->flush();
+        store_->flushWhenDue();
         return;
     }
     ++steps_;
@@ -223,7 +228,7 @@ void Director::step() {
         advanceFade(kStepSeconds);
     }
     drainPool();
-    store_->flush();
+    store_->flushWhenDue();
 }
 
 // ---- drawing ----

@@ -3,6 +3,11 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
+
+#include "engine/base/FileUtils.h"
+#include "engine/platform/PictureHeader.h"
+
 namespace tc::sdl {
 
 namespace {
@@ -35,19 +40,44 @@ SDL_Texture* SdlTextureData::textureFor(SDL_Renderer* renderer) {
     return texture_.get();
 }
 
+SurfacePtr decodePicture(const std::string& name, const std::string& bytes) {
+    // The size budget is checked from the header before SDL_image allocates anything.
+    auto size = admitPicture(name, bytes);
+    if (!size) {
+        IMG_SetError("refused by its header");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    // Decoded by content: SDL_image looks at the bytes, not at a file name.
+    SurfacePtr pixels = toRgba(IMG_Load_RW(rw, 1));
+    // A decoder may take its size from elsewhere than the header read above (a GIF's frame
+    // rather than its screen); what it made still keeps to the budget.
+    if (pixels && (uint32_t(pixels->w) > PictureBudget::kMaxSidePixels ||
+                   uint32_t(pixels->h) > PictureBudget::kMaxSidePixels)) {
+        IMG_SetError("decoded past the size budget");
+        return nullptr;
+    }
+    return pixels;
+}
+
 SurfacePtr decodePicture(const std::string& path) {
-    return toRgba(IMG_Load(path.c_str()));
+    auto bytes = FileUtils::readFile(path);
+    if (!bytes) {
+        IMG_SetError("cannot be read");
+        return nullptr;
+    }
+    return decodePicture(path, *bytes);
 }
 
 std::optional<LoadedTexture> SdlTextureLoader::load(const std::string& path) {
     return wrap(decodePicture(path));
 }
 
-std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string&,
+std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string& key,
                                                               const std::string& bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    return wrap(toRgba(IMG_Load_RW(rw, 1)));
+    if (bytes.size() > size_t(INT32_MAX)) return std::nullopt;
+    return wrap(decodePicture(key, bytes));
 }
 
 }  // namespace tc::sdl

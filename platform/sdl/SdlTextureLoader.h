@@ -32,7 +32,10 @@ public:
                                                 const std::string& bytes) override;
 };
 
-// Decodes a picture file into an RGBA32 surface; null when it cannot be read or decoded.
+// Decodes a picture file into an RGBA32 surface; null (with the reason in IMG_GetError) when it
+// cannot be read or decoded, or its header is refused (PictureHeader.h).
 SurfacePtr decodePicture(const std::string& path);
+// The same for encoded bytes; `name` names them in the refusal line.
+SurfacePtr decodePicture(const std::string& name, const std::string& bytes);
 
 }  // namespace tc::sdl

@@ -18,9 +18,8 @@ constexpr double kRetrySeconds = 1.0;
 constexpr int kDragSteps = 30;
 
 float distanceTo(const Rect& box, Vec2 p) {
-    float dx = std::max({box.minX() - p.x, 0.0f, p.x - box.maxX()});
-    float dy = std::max({box.minY() - p.y, 0.0f, p.y - box.maxY()});
-    return std::max(dx, dy);
+    Vec2 gap = gapTo(box, p);
+    return std::max(gap.x, gap.y);
 }
 
 // The angle piece the hand points at: the solid angle picture nearest to the hand, when the hand
@@ -46,7 +45,9 @@ const Thing* outline(const Sight& sight) {
 
 void Autoplayer::playBridge() {
     if (drag_.on) {
-        dragAnglePiece();
+        // Once the piece is held its outline shows; the finger carries the piece there and lets
+        // go when it has snapped (the outline turns solid) or at the end of the way.
+        dragTowards(outline(sight_), kRetrySeconds);
         return;
     }
     std::vector<const Thing*> hands = sight_.startingWith("Indication_Hand_Anim_");
@@ -59,44 +60,7 @@ void Autoplayer::playBridge() {
         tap(answerTo(at), kRetrySeconds);
         return;
     }
-    drag_ = {};
-    drag_.on = true;
-    drag_.from = drag_.to = piece->centre();
-    drag_.steps = kDragSteps;
-    finger_.down(piece->centre());
-}
-
-// Once the piece is held its outline shows; the finger carries the piece there and lets go when
-// it has snapped (the outline turns solid) or at the end of the way.
-void Autoplayer::dragAnglePiece() {
-    const Thing* target = outline(sight_);
-    if (drag_.step > 0 && !target) {
-        finger_.up();
-        drag_ = {};
-        return;
-    }
-    if (drag_.step == 0 && target) drag_.to = target->centre();
-    if (++drag_.step > drag_.steps) {
-        finger_.up();
-        drag_ = {};
-        wait(kRetrySeconds);
-        return;
-    }
-    float f = static_cast<float>(drag_.step) / static_cast<float>(drag_.steps);
-    finger_.move(drag_.from + (drag_.to - drag_.from) * f);
-}
-
-// A hint that went away was answered: that is progress.
-void Autoplayer::noticeHint(bool shown) {
-    if (hintWasShown_ && !shown) {
-        ++hints_;
-        progress();
-        if (options_.verbose)
-            milestone("hint " + std::to_string(hints_) + " answered" +
-                      (hintTries_ > 1 ? " after " + std::to_string(hintTries_) + " touches" : ""));
-        hintTries_ = 0;
-    }
-    hintWasShown_ = shown;
+    startDrag(piece->centre(), piece->centre(), kDragSteps);
 }
 
 }  // namespace tc::autoplay

@@ -34,17 +34,8 @@ void Autoplayer::playBuilding() {
     const Thing* hand = nullptr;
     for (const Thing* t : sight_.startingWith("Indication_Hand_Anim_"))
         if (t->box.size.width > 0) hand = t;
-    bool hintShown = hand != nullptr;
-    if (hintWasShown_ && !hintShown) {
-        // The hand went away: the crane took the tap.
-        ++hints_;
-        progress();
-        if (options_.verbose)
-            milestone("hint " + std::to_string(hints_) + " answered" +
-                      (hintTries_ > 1 ? " after " + std::to_string(hintTries_) + " touches" : ""));
-        hintTries_ = 0;
-    }
-    hintWasShown_ = hintShown;
+    // The hand going away means the crane took the tap.
+    noticeHint(hand != nullptr);
     if (!hand) return;
     const Thing* hook = hookBeside(sight_, hand->centre());
     if (hook && atRest("hook", hook->centre(), kHookRestSteps) && ready()) {

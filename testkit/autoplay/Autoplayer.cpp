@@ -2,9 +2,11 @@
 // are played in AutoplayScreens.cpp and AutoplayMiniGames.cpp.
 #include "testkit/autoplay/Autoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "engine/scene/Director.h"
 
@@ -115,6 +117,11 @@ void Autoplayer::giveUp(const std::string& why) {
 Autoplayer::Status Autoplayer::beforeStep() {
     if (status_ != Status::Playing) return status_;
     now_ = director_.gameTime();
+    double limit = options_.secondsPerSite * double(std::max<size_t>(1, options_.sites.size()));
+    if (now_ > limit) {
+        giveUp("the plan took more than " + seconds(limit));
+        return status_;
+    }
     if (now_ - lastAdvance_ > options_.patienceSeconds) {
         giveUp("nothing advanced for " + seconds(options_.patienceSeconds));
         return status_;
@@ -199,6 +206,51 @@ bool Autoplayer::atRest(const std::string& key, Vec2 point, int steps) {
 void Autoplayer::tap(Vec2 at, double thenWait) {
     finger_.tap(at);
     wait(thenWait);
+}
+
+void Autoplayer::noticeHint(bool shown) {
+    if (hintWasShown_ && !shown) {
+        ++hints_;
+        progress();
+        if (options_.verbose)
+            milestone("hint " + std::to_string(hints_) + " answered" +
+                      (hintTries_ > 1 ? " after " + std::to_string(hintTries_) + " touches" : ""));
+        hintTries_ = 0;
+    }
+    hintWasShown_ = shown;
+}
+
+void Autoplayer::startDrag(Vec2 from, Vec2 to, int steps) {
+    drag_ = {};
+    drag_.on = true;
+    drag_.from = from;
+    drag_.to = to;
+    drag_.steps = steps;
+    finger_.down(from);
+}
+
+void Autoplayer::moveAlongDrag() {
+    float f = static_cast<float>(drag_.step) / static_cast<float>(drag_.steps);
+    finger_.move(drag_.from + (drag_.to - drag_.from) * f);
+}
+
+void Autoplayer::endDrag() {
+    finger_.up();
+    drag_ = {};
+}
+
+void Autoplayer::dragTowards(const Thing* target, double retrySeconds) {
+    if (drag_.step > 0 && !target) {
+        endDrag();
+        return;
+    }
+    if (drag_.step == 0 && target) drag_.to = target->centre();
+    if (++drag_.step > drag_.steps) {
+        endDrag();
+        wait(retrySeconds);
+        return;
+    }
+    moveAlongDrag();
 }
 
 void Autoplayer::gameEnded() {

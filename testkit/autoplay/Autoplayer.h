@@ -53,6 +53,9 @@ public:
         double patienceSeconds = 60;
         // Mini games one site may take (lost ones are replayed) before giving up.
         int maxRounds = 20;
+        // Game seconds the whole plan may take, per site in it, whatever happens on the way
+        // (the patience above restarts with every advance, so it alone bounds nothing).
+        double secondsPerSite = 1800;
         // Where its touches go (a recorder on the way to the director); null: straight into
         // the director's queue.
         InputSink* sink = nullptr;
@@ -87,7 +90,6 @@ private:
     void playSelection();
     void playRoad();
     Vec2 answerTo(Vec2 hand);
-    void dragBucket();
     // ---- the building level (AutoplayBuilding.cpp) ----
     void playBuilding();
 
@@ -102,9 +104,6 @@ private:
 
     // ---- the bridge (AutoplayBridge.cpp) ----
     void playBridge();
-    void dragAnglePiece();
-    // Counts a hint that went away as answered.
-    void noticeHint(bool shown);
 
     // ---- mini games (AutoplayMiniGames.cpp) ----
     void playCatch();
@@ -117,6 +116,20 @@ private:
     bool ready() const { return now_ >= nextTouch_; }
     void wait(double seconds) { nextTouch_ = now_ + seconds; }
     void tap(Vec2 at, double thenWait);
+    // A hint that went away was answered: counts it, and that is progress.
+    void noticeHint(bool shown);
+
+    // ---- drags ----
+    // Puts the finger down at `from` for a drag of `steps` moves on the way to `to`.
+    void startDrag(Vec2 from, Vec2 to, int steps);
+    // Moves the finger to where the drag's step has got to on its way.
+    void moveAlongDrag();
+    // Lifts the finger and forgets the drag.
+    void endDrag();
+    // One step of carrying a held thing to `target`, the place the level shows for it (taken as
+    // the drag's end on its first step): lets go once the target has gone after the first step
+    // (the level took the thing), or at the end of the way and then waits `retrySeconds`.
+    void dragTowards(const Thing* target, double retrySeconds);
     std::string gameName() const;
 
     Director& director_;

@@ -22,9 +22,6 @@ protected:
         launch();
         runUntil(3.1);  // the title's intro
     }
-    void tapNode(tc::Node* n) {
-        driver().tap(n->getParent()->convertToWorldSpace(n->getPosition()));
-    }
     // Waits out a scene change (and a little more); returns the screen then shown.
     std::string settle(double seconds = 0.6) {
         driver().advance(seconds);
@@ -41,18 +38,6 @@ protected:
         Setting->HaveUPlayMiniGame();  // the level's own end (its play has tests of its own)
         driver().advance(1.6);
         ASSERT_TRUE(Setting && Setting->offerShown);
-    }
-    // The first node in the running scene that shows `picture`.
-    tc::Node* showing(const std::string& picture) {
-        std::vector<tc::Node*> todo = {director().getRunningScene()};
-        while (!todo.empty()) {
-            tc::Node* n = todo.back();
-            todo.pop_back();
-            auto* s = dynamic_cast<tc::Sprite*>(n);
-            if (s && s->getFileName() == picture) return n;
-            for (tc::Node* c : n->getChildren()) todo.push_back(c);
-        }
-        return nullptr;
     }
     // A point on the exit question's board (480 x 380 in the test pictures, centred, scale 1).
     void tapBoard(float x, float y) { tapDesign(512 - 240 + x, 384 - 190 + y); }
@@ -128,10 +113,7 @@ TEST_F(Flow, TheBuildingIsBuiltByTappingTheHookAndEndsWithTheOffer) {
     tc::Node* hook = showing("hook_front.png");
     ASSERT_NE(hook, nullptr);
     // A child who taps the hook every few seconds; taps while the crane works are ignored.
-    for (int i = 0; i < 60 && !Setting->offerShown; ++i) {
-        driver().advance(3.1);
-        tapNode(hook);
-    }
+    tapUntilOffer(hook, 3.1, 60);
     ASSERT_TRUE(Setting->offerShown);
     driver().advance(1.6);
     tapNode(Setting->offerNoButton);

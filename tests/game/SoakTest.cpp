@@ -67,14 +67,9 @@ protected:
     // The visited levels' machines have boxes to tap.
     Soak() { addBridgeTestContent(contentDir_); }
     Footprint footprint() {
-        size_t loops = 0;
-        for (const auto& e : driver().audio().liveEffects()) loops += e.second.loop ? 1 : 0;
         return {countNodes(director().getRunningScene()), director().textureCache().liveCount(),
-                director().scheduler().size(), director().poolSize(), loops};
-    }
-    void tapNode(tc::Node* n) {
-        tc::Vec2 c = n->getParent()->convertToWorldSpace(n->getPosition());
-        driver().tap(c);
+                director().scheduler().size(), director().poolSize(),
+                static_cast<size_t>(loopingSounds())};
     }
     // A brick of the wall from the pile onto its slot: the level's actions run and end.
     void layABrick() {
@@ -133,17 +128,9 @@ protected:
         tapDesign(819, 201);  // the building site
         driver().advance(1.6);
         ASSERT_EQ(screenName(), "buildingMakeing");
-        tc::Node* hook = nullptr;
-        for (tc::Node* n : director().getRunningScene()->getChildren().front()->getChildren())
-            for (tc::Node* c : n->getChildren())
-                if (auto* s = dynamic_cast<tc::Sprite*>(c);
-                    s && s->getFileName() == "hook_front.png")
-                    hook = c;
+        tc::Node* hook = showing("hook_front.png");
         ASSERT_NE(hook, nullptr);
-        for (int i = 0; i < 60 && !Setting->offerShown; ++i) {
-            driver().advance(3.1);
-            tapNode(hook);
-        }
+        tapUntilOffer(hook, 3.1, 60);
         ASSERT_TRUE(Setting->offerShown);
         driver().advance(1.6);
         tapNode(Setting->offerNoButton);

@@ -29,18 +29,9 @@ constexpr uint8_t kOutlineOpacity = 150;
 constexpr WheelSpot kCraneWheels[3] = {{"wheel_1.png", -262, -69, kCraneScale},
                                        {"wheel_1.png", -146, -70, kCraneScale},
                                        {"wheel_1.png", 74, -72, kCraneScale}};
-constexpr WheelSpot kTruckWheels[3] = {
-    {"wheel_1.png", -156, -11}, {"wheel_1.png", 122, -13}, {"wheel_1.png", 268, -12}};
-constexpr WheelSpot kMixerWheels[3] = {
-    {"wheel_1.png", -126, 13}, {"wheel_1.png", 0, 13}, {"wheel_1.png", 232, 13}};
 
-// A concrete layer or the white line: a bar that grows sideways over the deck.
-struct DeckBar {
-    const char* picture;
-    float x, y;
-    bool fromRight;
-};
-constexpr DeckBar kDeckBars[4] = {
+// The concrete layers and the white line: bars that grow sideways over the deck.
+constexpr BarSpot kDeckBars[4] = {
     {"bridge_cement_1.png", 683, 378, true},
     {"bridge_cement_2.png", 683, 378, false},
     {"bridge_cement_3.png", 683, 378, false},
@@ -62,19 +53,18 @@ Scene* bridge::createScene() {
 }
 
 Vec2 bridge::rightAnchored(float x, float y) const {
-    return {x * minscale + rightShift, y * scaleY};
+    return anchored(rightShift, x, y);
 }
 
 void bridge::init() {
     ShowAd(false, false);
-    rightShift = (scaleX - minscale) * kRightAnchorX;
+    rightShift = anchorShift(kRightAnchorX);
     installPanel(false);
 
     worldLayer = Layer::create();
     addChild(worldLayer, 0);
     worldLayer->setPosition(kWorldShift * scaleX, 0);
-    background = picture("bridge_bg.png", design(512, 384));
-    background->setScale(scaleX, scaleY);
+    background = stretchedPicture("bridge_bg.png", design(512, 384));
     worldLayer->addChild(background, 0);
     tapHand = kit::tapHand(minscale);
     worldLayer->addChild(tapHand, 10);
@@ -86,8 +76,7 @@ void bridge::init() {
 void bridge::addSprites() {
     // A picture of the world, drawn at the screen's scale on each axis.
     auto stretched = [this](const char* file, Vec2 position, int z) {
-        Sprite* s = picture(file, position);
-        s->setScale(scaleX, scaleY);
+        Sprite* s = stretchedPicture(file, position);
         worldLayer->addChild(s, z);
         return s;
     };
@@ -126,34 +115,20 @@ void bridge::addCraneAndTruck() {
     truckHolder = holder(design(-320, 400));
     truckHolder->setScale(kMachineScale * scaleX, kMachineScale * scaleY);
     worldLayer->addChild(truckHolder, 5);
-    dustParticle = stoppedEmitter("particle_Dammer.plist", {374, 75});
-    truckHolder->addChild(dustParticle);
-    truck = machine("dumper_truck_animation", {-468, -254}, "dumper_vibrate_concreate_4");
-    truckHolder->addChild(truck);
-    truckWheels = addWheels(truckHolder, kTruckWheels);
+    std::tie(dustParticle, truck, truckWheels) =
+        addDumperTruck(truckHolder, "dumper_vibrate_concreate_4");
 }
 
 void bridge::addMixerAndRoller() {
     mixerHolder = holder(design(-300, 382));
     mixerHolder->setScale(kMachineScale * scaleX, kMachineScale * scaleY);
     worldLayer->addChild(mixerHolder, 2);
-    mixer = machine("concreat mixer_animation", {10, 25}, "concreate_vibrate");
-    mixerHolder->addChild(mixer);
-    mixerWheels = addWheels(mixerHolder, kMixerWheels);
-    // The pour points backwards, so the emitter is mirrored.
-    crudeParticle = stoppedEmitter("CrudePartcle.plist", {-240, 91});
-    crudeParticle->setScaleX(-1);
-    mixerHolder->addChild(crudeParticle);
+    std::tie(mixer, mixerWheels, crudeParticle) = addMixer(mixerHolder);
 
     rollerHolder = holder(design(-340, 421));
     rollerHolder->setScale(kMachineScale * scaleX, kMachineScale * scaleY);
     worldLayer->addChild(rollerHolder, 2);
-    rollerFrontWheel = picture("wheel_front.png", {302, -8});
-    rollerHolder->addChild(rollerFrontWheel);
-    roller = machine("road_roller_animation", {-60, -89}, "road_rollder_vibration");
-    rollerHolder->addChild(roller);
-    rollerBackWheel = picture("wheel_back.png", {42, -33});
-    rollerHolder->addChild(rollerBackWheel);
+    std::tie(rollerFrontWheel, roller, rollerBackWheel) = addRoller(rollerHolder);
 
     wheels.add("Crane", craneWheels);
     wheels.add("Truk", truckWheels);
@@ -163,8 +138,7 @@ void bridge::addMixerAndRoller() {
 
 void bridge::addBridgeParts() {
     auto hiddenPart = [this](const char* file, Vec2 position) {
-        Sprite* s = picture(file, position);
-        s->setScale(scaleX, scaleY);
+        Sprite* s = stretchedPicture(file, position);
         s->setVisible(false);
         worldLayer->addChild(s, 0);
         return s;
@@ -177,12 +151,7 @@ void bridge::addBridgeParts() {
 
     ProgressTimer** bars[4] = {&concreteBar1, &concreteBar2, &concreteBar3, &whiteLineBar};
     for (int i = 0; i < 4; ++i) {
-        const DeckBar& b = kDeckBars[i];
-        ProgressTimer* bar = ProgressTimer::create(Sprite::create(b.picture));
-        bar->setBarChangeRate({1, 0});
-        bar->setMidpoint(b.fromRight ? Vec2(1, 1) : Vec2(0, 1));
-        bar->setPercentage(0);
-        bar->setPosition(design(b.x, b.y));
+        ProgressTimer* bar = sidewaysBar(kDeckBars[i]);
         bar->setScale(scaleX, scaleY);
         worldLayer->addChild(bar, 0);
         *bars[i] = bar;

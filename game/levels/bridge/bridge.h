@@ -21,15 +21,6 @@
 #include "game/common/GameScreen.h"
 #include "game/common/LevelKit.h"
 
-namespace tc {
-class Layer;
-class ParticleSystem;
-class ProgressTimer;
-class Scene;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace tc
-
 class bridge : public GameScreen {
 public:
     static tc::Scene* createScene();

@@ -50,8 +50,7 @@ void buildingMakeing::init() {
 
     worldLayer = Layer::create();
     addChild(worldLayer, 0);
-    background = picture("building_bg.png", designOf(kBackgroundAt));
-    background->setScale(scaleX, scaleY);
+    background = stretchedPicture("building_bg.png", designOf(kBackgroundAt));
     worldLayer->addChild(background, 0);
     tapHand = kit::tapHand(minscale);
     addChild(tapHand, 10);
@@ -102,8 +101,7 @@ void buildingMakeing::addBuilding() {
 }
 
 void buildingMakeing::addCrane() {
-    crane = picture("crane.png", designOf(kCraneHome));
-    crane->setScale(scaleX, scaleY);
+    crane = stretchedPicture("crane.png", designOf(kCraneHome));
     addChild(crane, 0);
     hookHead = picture("hook_front.png", kHookHeadStart);
     crane->addChild(hookHead);

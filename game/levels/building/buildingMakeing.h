@@ -23,12 +23,6 @@
 #include "game/common/LevelKit.h"
 #include "game/levels/building/BuildingPlans.h"
 
-namespace tc {
-class Layer;
-class Scene;
-class Sprite;
-}  // namespace tc
-
 class buildingMakeing : public GameScreen {
 public:
     static tc::Scene* createScene();

@@ -63,8 +63,7 @@ void WallBuild::init() {
 }
 
 Sprite* WallBuild::stretched(const char* file, float x, float y, int z) {
-    Sprite* s = picture(file, design(x, y));
-    s->setScale(scaleX, scaleY);
+    Sprite* s = stretchedPicture(file, design(x, y));
     addChild(s, z);
     return s;
 }

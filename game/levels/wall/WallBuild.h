@@ -18,11 +18,6 @@
 
 #include "game/common/GameScreen.h"
 
-namespace tc {
-class Scene;
-class Sprite;
-}  // namespace tc
-
 class WallBuild : public GameScreen {
 public:
     static tc::Scene* createScene();

@@ -216,11 +216,7 @@ TEST_P(OfferAtViewSize, WhileAtScaleZeroItsButtonsAreNowhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OfferAtViewSize,
-                         ::testing::Values(tc::Size{1024, 768}, tc::Size{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+                         ::testing::Values(tc::Size{1024, 768}, tc::Size{2048, 1536}), viewName);
 
 TEST_F(Panel, CompletionPopupForAWinAndALoss) {
     struct Case {

@@ -1,20 +1,21 @@
 // The game test fixture; see GameTestSupport.h.
 #include "support/GameTestSupport.h"
 
+#include <filesystem>
+
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/GameApplication.h"
 #include "game/app/Globals.h"
 #include "game/common/ParentalGate.h"
+#include "game/panel/SettingPanel.h"
 #include "support/EngineTestSupport.h"
 
 namespace game::test {
 
 namespace {
 // Pictures the screens hit-test, at sizes close to the real content's.
-struct Picture {
-    const char* name;
-    int width, height;
-};
 // clang-format off
 constexpr Picture kPictures[] = {
     {"splash_bg.png", 1024, 768},      {"splash_bg1.png", 1024, 768},
@@ -24,7 +25,7 @@ constexpr Picture kPictures[] = {
     {"BT_Splash_Rateus.png", 150, 80}, {"BT_info.png", 90, 90},
     {"BT_selection1.png", 190, 150},   {"BT_selection2.png", 170, 150},
     {"BT_selection3.png", 200, 150},   {"BT_selection4.png", 190, 190},
-    {"BT_Home.png", 110, 110},         {"BG_selection1.png", 1024, 768},
+    {"BT_Home.png", 110, 110},         {"BG_selection1.png", 1536, 768},
     {"black_screen.png", 64, 64},      {"Alert_Exit.png", 480, 380},
     {"Alert_Exit2.png", 480, 380},     {"social_media_alert.png", 480, 380},
     {"Alert_mini_game.png", 470, 360}, {"complete_rays.png", 580, 560},
@@ -90,9 +91,26 @@ constexpr Picture kPictures[] = {
 // clang-format on
 }  // namespace
 
+void writePictures(const std::string& contentDir, const Picture* pictures, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        tc::test::writePngHeader(contentDir + "/" + pictures[i].name, pictures[i].width,
+                                 pictures[i].height);
+}
+
+void copyTestData(const char* folder, const std::string& contentDir) {
+    namespace fs = std::filesystem;
+    for (const auto& e : fs::directory_iterator(folder))
+        fs::copy_file(e.path(), fs::path(contentDir) / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+}
+
+std::string viewName(const ::testing::TestParamInfo<tc::Size>& info) {
+    return std::to_string(static_cast<int>(info.param.width)) + "x" +
+           std::to_string(static_cast<int>(info.param.height));
+}
+
 GameTest::GameTest(tc::Size view) : view_(view) {
-    for (const Picture& p : kPictures)
-        tc::test::writePngHeader(contentDir_ + "/" + p.name, p.width, p.height);
+    writePictures(contentDir_, kPictures);
     tc::HeadlessDriver::Options o;
     o.view = view;
     o.assetPaths = {contentDir_};
@@ -133,6 +151,49 @@ std::vector<std::string> GameTest::allEffects() const {
     for (const auto& c : driver_->audioLog())
         if (c.op == "playEffect") out.push_back(c.file);
     return out;
+}
+
+void GameTest::tapNode(tc::Node* n) {
+    driver().tap(n->getParent()->convertToWorldSpace(n->getPosition()));
+}
+
+tc::Node* GameTest::showing(const std::string& picture) {
+    std::vector<tc::Node*> todo = {director().getRunningScene()};
+    while (!todo.empty()) {
+        tc::Node* n = todo.back();
+        todo.pop_back();
+        auto* s = dynamic_cast<tc::Sprite*>(n);
+        if (s && s->getFileName() == picture) return n;
+        for (tc::Node* c : n->getChildren()) todo.push_back(c);
+    }
+    return nullptr;
+}
+
+void GameTest::tapUntilOffer(tc::Node* n, double seconds, int atMost) {
+    for (int i = 0; i < atMost && !offerShown(); ++i) {
+        driver().advance(seconds);
+        tapNode(n);
+    }
+}
+
+int GameTest::loopingSounds() {
+    int n = 0;
+    for (const auto& [id, effect] : driver().audio().liveEffects()) n += effect.loop;
+    return n;
+}
+
+bool GameTest::offerShown() {
+    return Setting && Setting->offerShown;
+}
+
+void GameTest::prepareLevel() {
+    computeScaleFactors(view_.width, view_.height);
+    indexScene = 1;
+}
+
+tc::Node* GameTest::screen() {
+    tc::Scene* scene = director().getRunningScene();
+    return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
 }
 
 std::string GameTest::screenName() {

@@ -1,18 +1,12 @@
 // The bridge level's test content; see BridgeContent.h.
 #include "levels/bridge/BridgeContent.h"
 
-#include <filesystem>
-
-#include "support/EngineTestSupport.h"
+#include "support/GameTestSupport.h"
 
 namespace game::test {
 
 namespace {
 
-struct Picture {
-    const char* name;
-    int width, height;
-};
 // Sizes of the level's own pictures.
 constexpr Picture kPictures[] = {
     {"bridge_bg.png", 1284, 768},
@@ -35,13 +29,9 @@ constexpr Picture kPictures[] = {
 }  // namespace
 
 void addBridgeTestContent(const std::string& contentDir) {
-    namespace fs = std::filesystem;
     for (const char* dir : {TINYCREW_ROAD_DATA, TINYCREW_BRIDGE_DATA})
-        for (const auto& e : fs::directory_iterator(dir))
-            fs::copy_file(e.path(), fs::path(contentDir) / e.path().filename(),
-                          fs::copy_options::overwrite_existing);
-    for (const Picture& p : kPictures)
-        tc::test::writePngHeader(contentDir + "/" + p.name, p.width, p.height);
+        copyTestData(dir, contentDir);
+    writePictures(contentDir, kPictures);
 }
 
 }  // namespace game::test

@@ -23,6 +23,7 @@
 #include "game/panel/SettingPanel.h"
 #include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
+#include "support/LevelScript.h"
 
 // What the tests read of the level (and may move, to set up a case).
 struct bridgeTestAccess {
@@ -78,17 +79,6 @@ struct bridgeTestAccess {
 
 namespace game::test {
 
-// How the player answers a stage's hint.
-enum class Answer { Tap, Drag };
-
-struct ScriptStage {
-    const char* name;
-    Answer answer;
-    // From the answer to the next hint (or the offer): the moves and waits of the stage and
-    // the swing lengths of the test crane.
-    double seconds;
-};
-
 // The test crane's swings (tests/data/bridge): from a tap to the set step, the first two
 // animations of each swing.
 constexpr double kDelivery[5] = {0.5 + 0.75 + 0.75 + 0.5, 0.75 + 0.5 + 0.5 + 1.0,
@@ -117,27 +107,20 @@ constexpr size_t kTruckTap = 5, kMixerTap = 6, kRollerTap = 7, kPainterTap = 8, 
 
 class BridgeLevel : public GameTest {
 protected:
-    static constexpr double kStep = tc::Director::kStepSeconds;
     static constexpr double kIntroSeconds = 3;
 
     explicit BridgeLevel(tc::Size view = {1024, 768}) : GameTest(view) {
         addBridgeTestContent(contentDir_);
     }
     void SetUp() override {
-        computeScaleFactors(view_.width, view_.height);
-        indexScene = 1;
-        driver().runScene(bridge::createScene());
-        auto* level = dynamic_cast<bridge*>(director().getRunningScene()->getChildren().front());
+        auto* level = openLevel<bridge>();
         ASSERT_NE(level, nullptr);
         at_ = {level};
         ASSERT_TRUE(at_.crane()->isLoaded()) << at_.crane()->loadError();
         ASSERT_TRUE(at_.truck()->isLoaded()) << at_.truck()->loadError();
-        start_ = now();
     }
 
     const bridgeTestAccess& at() const { return at_; }
-    double now() { return driver().gameTime(); }
-    double sinceStart() { return now() - start_; }
     // A design point of the world layer, in world pixels (plain mapping).
     tc::Vec2 plain(float x, float y) { return {x * scaleX, y * scaleY}; }
     // Positions after moves: the same within float rounding.
@@ -155,7 +138,6 @@ protected:
     }
     bool handShown() { return kit::handShowing(at_.hand()); }
     bool gateOpen() { return at_.l->touchListener->isEnabled(); }
-    bool offerShown() { return Setting && Setting->offerShown; }
     // Steps until a hint shows (or the offer is up); false after `limit` seconds.
     bool untilHint(double limit = 60) {
         for (double end = now() + limit; now() < end;) {
@@ -182,24 +164,13 @@ protected:
     }
     // Answers the first `count` stages of the script, the way a player follows the hints.
     void play(size_t count) {
-        ASSERT_TRUE(untilHint());
-        for (size_t i = 0; i < count; ++i) {
-            if (kScript[i].answer == Answer::Tap)
-                tapHint();
-            else
-                dragAnglePiece();
-            ASSERT_TRUE(untilHint()) << kScript[i].name;
-        }
+        playScript(
+            kScript, count, [this] { return untilHint(); }, [this] { tapHint(); },
+            [this] { dragAnglePiece(); });
     }
     int played(const std::string& file) {
         int n = 0;
         for (const std::string& f : allEffects()) n += f == file;
-        return n;
-    }
-    // Sounds still looping.
-    int loopingSounds() {
-        int n = 0;
-        for (const auto& [id, effect] : driver().audio().liveEffects()) n += effect.loop;
         return n;
     }
     // Things marked tappable: the four machines and the painter.
@@ -213,7 +184,6 @@ protected:
     }
 
     bridgeTestAccess at_{nullptr};
-    double start_ = 0;
 };
 
 }  // namespace game::test

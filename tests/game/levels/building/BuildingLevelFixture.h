@@ -100,13 +100,7 @@ constexpr double kToOffer = kLower + 1;
 
 class BuildingLevel : public GameTest {
 protected:
-    static constexpr double kStep = tc::Director::kStepSeconds;
-
     explicit BuildingLevel(tc::Size view = {1024, 768}) : GameTest(view) {
-        struct Picture {
-            const char* name;
-            int width, height;
-        };
         static constexpr Picture kPictures[] = {
             {"building_bg.png", 1024, 1160},
             {"crane.png", 1000, 140},
@@ -120,8 +114,7 @@ protected:
             {"Indication_Hand_Anim_1.png", 80, 90},
             {"Indication_Hand_Anim_2.png", 80, 90},
         };
-        for (const Picture& p : kPictures)
-            tc::test::writePngHeader(contentDir_ + "/" + p.name, p.width, p.height);
+        writePictures(contentDir_, kPictures);
         for (int b = 1; b <= building::kBuildings; ++b)
             for (int f = 1; f <= building::kMostFloors; ++f)
                 for (const char* kind : {"part", "shadow"})
@@ -130,10 +123,7 @@ protected:
                                              420, 100 + 10 * f);
     }
 
-    void SetUp() override {
-        computeScaleFactors(view_.width, view_.height);
-        indexScene = 1;  // as the site selection leaves it
-    }
+    void SetUp() override { prepareLevel(); }
 
     // A seed whose first system random draw picks building `number` (1 to 5).
     static uint32_t seedFor(int number) {
@@ -146,8 +136,7 @@ protected:
     // Opens the level on building `number`.
     void open(int number) {
         tc::Random::setSeed(seedFor(number));
-        driver().runScene(buildingMakeing::createScene());
-        start_ = now();
+        openLevel<buildingMakeing>();
         newEffects();
     }
     buildingMakeingTestAccess level() {
@@ -155,10 +144,7 @@ protected:
             dynamic_cast<buildingMakeing*>(director().getRunningScene()->getChildren().front()));
     }
 
-    double now() { return driver().gameTime(); }
-    double sinceStart() { return now() - start_; }
     bool hintShown() { return level().tapHand->isVisible(); }
-    bool offerShown() { return Setting && Setting->offerShown; }
     // Steps until the hint shows or the offer is up; false after `limit` seconds.
     bool untilHint(double limit = 10) {
         for (double end = now() + limit; now() < end; driver().step())
@@ -171,16 +157,8 @@ protected:
         return l.crane->convertToWorldSpace(l.hookHead->getPosition());
     }
     void tapHook() { driver().tap(hookOnScreen()); }
-    // Sounds still looping.
-    int loopingSounds() {
-        int n = 0;
-        for (const auto& [id, effect] : driver().audio().liveEffects()) n += effect.loop;
-        return n;
-    }
     // A node's position on the screen.
     tc::Vec2 onScreen(tc::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-
-    double start_ = 0;
 };
 
 }  // namespace game::test

@@ -57,23 +57,17 @@ namespace game::test {
 
 class WallLevel : public GameTest {
 protected:
-    static constexpr double kStep = tc::Director::kStepSeconds;
     // The pile's touch point, below the hint.
     static constexpr wall::Point kPile = {348, 290};
 
     // The game test's content has the level's pictures at the real sizes.
     explicit WallLevel(tc::Size view = {1024, 768}) : GameTest(view) {}
     void SetUp() override {
-        computeScaleFactors(view_.width, view_.height);
-        indexScene = 1;
-        driver().runScene(WallBuild::createScene());
-        level_ = dynamic_cast<WallBuild*>(director().getRunningScene()->getChildren().front());
+        level_ = openLevel<WallBuild>();
         ASSERT_NE(level_, nullptr);
-        start_ = now();
     }
 
     WallBuildTestAccess w() const { return {level_}; }
-    double now() { return driver().gameTime(); }
     tc::Vec2 px(wall::Point p) { return driver().design(p.x, p.y); }
     tc::Vec2 px(float x, float y) { return driver().design(x, y); }
     bool handShown() { return w().hand()->isVisible(); }
@@ -197,7 +191,6 @@ protected:
     }
 
     WallBuild* level_ = nullptr;
-    double start_ = 0;
 };
 
 }  // namespace game::test

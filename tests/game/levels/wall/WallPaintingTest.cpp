@@ -253,10 +253,7 @@ TEST_P(WallPlayThrough, FollowingTheHintsReachesTheOffer) {
 INSTANTIATE_TEST_SUITE_P(Screens, WallPlayThrough,
                          ::testing::Values(tc::Size{1024, 768}, tc::Size{1366, 768},
                                            tc::Size{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+                         viewName);
 
 }  // namespace
 }  // namespace game::test
