@@ -162,6 +162,10 @@ bool Session::start(const script::Script* script) {
     director_ = backend_->makeDirector(
         Size(static_cast<float>(options_.width), static_cast<float>(options_.height)),
         dataDir_.empty() ? "" : dataDir_ + "/tinycrew.store");
+    if (hostMaker_) {
+        host_ = hostMaker_(recordersOf(backend_->services()).host);
+        director_->setHost(host_.get());
+    }
     input_ = std::make_unique<DirectorInput>(*director_);
     sink_ = input_.get();
     if (script) applyPresets(*script);

@@ -9,6 +9,7 @@
 // call and link, and nothing opens in the user's browser or speakers during a test.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/base/TempDir.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/DirectorInput.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "testkit/script/Script.h"
@@ -35,6 +37,13 @@ public:
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+
+    // Makes the host the game calls instead of the backend's (the Java host, when the device
+    // library runs the game). It is called once the director exists, with the backend's
+    // recording host in a scripted or headless run (null in play), so that scripts still see
+    // every call when the made host passes them on.
+    using HostMaker = std::function<std::unique_ptr<HostBridge>(HostBridge* recorder)>;
+    void setHostMaker(HostMaker make) { hostMaker_ = std::move(make); }
 
     // Builds everything and launches the game; `script` (may be null) brings the view, seed and
     // store of a recording. False with error() when the game cannot start.
@@ -70,6 +79,8 @@ private:
     // Released in reverse: the recorder, the game (it shuts its audio down through the
     // director), the director and the textures it holds, then the backend they belong to.
     std::unique_ptr<Backend> backend_;
+    HostMaker hostMaker_;
+    std::unique_ptr<HostBridge> host_;  // outlives the director, whose scenes may call it
     std::unique_ptr<Director> director_;
     std::unique_ptr<DirectorInput> input_;
     std::unique_ptr<Application> app_;

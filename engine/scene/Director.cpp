@@ -14,7 +14,11 @@ namespace tc {
 
 namespace {
 Director* gDirector = nullptr;
-}
+// The director other threads may hand work to: set once it is built, cleared before any part of
+// it is destroyed, both under the lock that postToMainThread holds while handing over.
+std::mutex gPostMutex;
+Director* gPostTarget = nullptr;
+}  // namespace
 
 Director* Director::get() {
     return gDirector;
@@ -26,9 +30,15 @@ Director::Director(Size viewSize, Services services)
     gDirector = this;
     audio_ = std::make_unique<AudioEngine>(services_.audioBackend);
     store_ = std::make_unique<KeyValueStore>(services_.storePath);
+    std::lock_guard<std::mutex> lock(gPostMutex);
+    gPostTarget = this;
 }
 
 Director::~Director() {
+    {
+        std::lock_guard<std::mutex> lock(gPostMutex);
+        gPostTarget = nullptr;
+    }
     // Scenes and loose nodes go first: their destructors talk to the scheduler and dispatcher.
     if (outgoing_) outgoing_->onExit();
     if (running_) running_->onExit();
@@ -158,6 +168,13 @@ void Director::queueAcceleration(const Acceleration& a) {
 void Director::performOnMainThread(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(mainThreadMutex_);
     mainThreadCalls_.push_back(std::move(fn));
+}
+
+bool Director::postToMainThread(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(gPostMutex);
+    if (!gPostTarget) return false;
+    gPostTarget->performOnMainThread(std::move(fn));
+    return true;
 }
 
 void Director::runMainThreadCalls() {

@@ -121,9 +121,13 @@ public:
     void queueTouches(TouchPhase phase, TouchList touches);
     void queueKey(KeyCode key, bool pressed);
     void queueAcceleration(const Acceleration& a);
-    // Runs `fn` on the main thread at the start of the next step. The only Director call that is
-    // safe from another thread (the host's native calls may arrive on one).
+    // Runs `fn` on the main thread at the start of the next step. Safe from another thread (the
+    // host's native calls may arrive on one), as long as the director outlives the call.
     void performOnMainThread(std::function<void()> fn);
+    // The same on the live director, for a thread that cannot know whether one exists: false,
+    // and `fn` dropped, when there is none or it is being destroyed. Safe from any thread at
+    // any moment (the director cannot go away while the call is handed over).
+    static bool postToMainThread(std::function<void()> fn);
     void setAccelerometerEnabled(bool on) { accelerometer_ = on; }
     bool isAccelerometerEnabled() const { return accelerometer_; }
 

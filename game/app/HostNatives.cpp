@@ -14,10 +14,11 @@
 namespace HostNatives {
 
 namespace {
-// Runs on the main thread at the next step; nothing when the engine is not up.
+// Runs on the main thread at the next step; nothing when the engine is not up or going down
+// (the host may call before the game exists, after it ended, or while it ends).
 template <class F>
 void onMainThread(F fn) {
-    if (tc::Director* d = tc::Director::get()) d->performOnMainThread(std::move(fn));
+    tc::Director::postToMainThread(std::move(fn));
 }
 }  // namespace
 

@@ -17,6 +17,13 @@
 namespace {
 std::unique_ptr<tc::HeadlessDriver> gDriver;
 std::unique_ptr<tc::JniHostBridge> gBridge;
+
+std::string text(JNIEnv* env, jstring s) {
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string out = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
 }  // namespace
 
 extern "C" {
@@ -43,37 +50,29 @@ JNIEXPORT void JNICALL Java_tinycrew_test_Probe_callHost(JNIEnv*, jclass) {
     AdmobHelper::setValueForCheckScreen("closeApp");
 }
 
-JNIEXPORT void JNICALL Java_tinycrew_test_Probe_callMissing(JNIEnv*, jclass) {
-    // A bridge to a class that does not exist: every call is a quiet no-op.
-    tc::JniHostBridge missing(tc::loadedJavaVM(), "tinycrew/test/NoSuchHost");
-    missing.hideAd();
-    missing.showMoreApps("x");
-}
-
-JNIEXPORT jstring JNICALL Java_tinycrew_test_Probe_registerMissing(JNIEnv* env, jclass,
-                                                                   jboolean verbose) {
-    // What registering natives on a class the host lacks writes to the log.
+JNIEXPORT jstring JNICALL Java_tinycrew_test_Probe_callMissingClass(JNIEnv* env, jclass,
+                                                                    jboolean verbose) {
+    // A bridge to a class the host lacks: every call is a quiet no-op; what it logs is returned.
     std::string lines;
     tc::setLogSink([&lines](tc::LogLevel, const std::string& line) { lines += line + "\n"; });
     tc::setVerboseLogging(verbose);
-    tc::registerNatives(env, "tinycrew/test/NoSuchHost", {});
+    {
+        tc::JniHostBridge missing(tc::loadedJavaVM(), "tinycrew/test/NoSuchHost");
+        if (missing.hasHostClass()) lines += "found a class that does not exist\n";
+        missing.hideAd();
+        missing.showMoreApps("x");
+    }
     tc::setVerboseLogging(false);
     tc::setLogSink({});
     return env->NewStringUTF(lines.c_str());
 }
 
 JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_storeBool(JNIEnv* env, jclass, jstring key) {
-    const char* k = env->GetStringUTFChars(key, nullptr);
-    bool v = gDriver->director().store().getBoolForKey(k);
-    env->ReleaseStringUTFChars(key, k);
-    return v;
+    return gDriver->director().store().getBoolForKey(text(env, key));
 }
 
 JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_storeHas(JNIEnv* env, jclass, jstring key) {
-    const char* k = env->GetStringUTFChars(key, nullptr);
-    bool v = gDriver->director().store().hasKey(k);
-    env->ReleaseStringUTFChars(key, k);
-    return v;
+    return gDriver->director().store().hasKey(text(env, key));
 }
 
 JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_isAvail(JNIEnv*, jclass) {
@@ -86,8 +85,12 @@ JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_isBannerShow(JNIEnv*, jclass
 
 JNIEXPORT jstring JNICALL Java_tinycrew_test_Probe_lastMessageBox(JNIEnv* env, jclass) {
     const auto& boxes = gDriver->platform().boxes;
-    std::string text = boxes.empty() ? "" : boxes.back().title + "|" + boxes.back().message;
-    return env->NewStringUTF(text.c_str());
+    std::string line = boxes.empty() ? "" : boxes.back().title + "|" + boxes.back().message;
+    return env->NewStringUTF(line.c_str());
+}
+
+JNIEXPORT jint JNICALL Java_tinycrew_test_Probe_messageBoxes(JNIEnv*, jclass) {
+    return static_cast<jint>(gDriver->platform().boxes.size());
 }
 
 JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_hasEnded(JNIEnv*, jclass) {
@@ -95,8 +98,8 @@ JNIEXPORT jboolean JNICALL Java_tinycrew_test_Probe_hasEnded(JNIEnv*, jclass) {
 }
 
 JNIEXPORT void JNICALL Java_tinycrew_test_Probe_shutdown(JNIEnv*, jclass) {
-    gBridge.reset();
     gDriver.reset();
+    gBridge.reset();
 }
 
 }  // extern "C"

@@ -1,4 +1,4 @@
-// The JNI host bridge and the library's JNI_OnLoad; see JniHostBridge.h.
+// The JNI host bridge; see JniHostBridge.h.
 #include "platform/host/jni/JniHostBridge.h"
 
 #include <vector>
@@ -11,37 +11,27 @@ namespace {
 
 JavaVM* gVm = nullptr;
 
-bool clearPending(JNIEnv* env) {
+// Clears a pending exception; with `describe` and verbose logging the VM prints it first (what a
+// host method threw is the host's own trouble, worth seeing when looking).
+bool clearPending(JNIEnv* env, bool describe = false) {
     if (!env->ExceptionCheck()) return false;
+    if (describe && verboseLogging()) env->ExceptionDescribe();
     env->ExceptionClear();
     return true;
 }
 
 jclass globalClass(JNIEnv* env, const std::string& path) {
     jclass local = env->FindClass(path.c_str());
-    if (clearPending(env) || !local) return nullptr;
+    if (clearPending(env) || !local) {
+        logVerbose("tinycrew: host class " + path + " not found; host calls do nothing");
+        return nullptr;
+    }
     auto global = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
     return global;
 }
 
 }  // namespace
-
-void registerNatives(JNIEnv* env, const std::string& path,
-                     const std::vector<JNINativeMethod>& methods) {
-    jclass cls = env->FindClass(path.c_str());
-    if (clearPending(env) || !cls) {
-        // Content-like trouble, not a line of the game's own: only verbose runs report it.
-        logVerbose("tinycrew: host class " + path + " not found; its natives are not registered");
-        return;
-    }
-    // Register one by one, so that a native the class does not declare skips only itself.
-    for (const JNINativeMethod& m : methods) {
-        env->RegisterNatives(cls, &m, 1);
-        clearPending(env);
-    }
-    env->DeleteLocalRef(cls);
-}
 
 JavaVM* loadedJavaVM() {
     return gVm;
@@ -51,7 +41,8 @@ void setLoadedJavaVM(JavaVM* vm) {
     gVm = vm;
 }
 
-JniHostBridge::JniHostBridge(JavaVM* vm, const std::string& activityClass) : vm_(vm) {
+JniHostBridge::JniHostBridge(JavaVM* vm, const std::string& activityClass, HostBridge* echo)
+    : vm_(vm), echo_(echo) {
     if (JNIEnv* e = env()) activity_ = globalClass(e, activityClass);
 }
 
@@ -76,6 +67,7 @@ void JniHostBridge::callStatic(const char* method, const char* signature,
     auto cls = static_cast<jclass>(e->NewLocalRef(activity_));
     jmethodID id = e->GetStaticMethodID(cls, method, signature);
     if (clearPending(e) || !id) {
+        logVerbose(std::string("tinycrew: the host has no method ") + method + signature);
         e->DeleteLocalRef(cls);
         return;
     }
@@ -89,30 +81,36 @@ void JniHostBridge::callStatic(const char* method, const char* signature,
         values.push_back(v);
     }
     e->CallStaticVoidMethodA(cls, id, values.data());
-    clearPending(e);
+    clearPending(e, true);
     for (jstring s : strings) e->DeleteLocalRef(s);
     e->DeleteLocalRef(cls);
 }
 
 void JniHostBridge::hideAd() {
     callStatic("hideAd", "()V", {});
+    if (echo_) echo_->hideAd();
 }
 void JniHostBridge::showAd() {
     callStatic("showAd", "()V", {});
+    if (echo_) echo_->showAd();
 }
 void JniHostBridge::loadAdmob() {
     callStatic("loadAdmob", "()V", {});
+    if (echo_) echo_->loadAdmob();
 }
 void JniHostBridge::isAvailAd() {
     callStatic("isAvailAd", "()V", {});
+    if (echo_) echo_->isAvailAd();
 }
 
 void JniHostBridge::showMoreApps(const std::string& link) {
     callStatic("showMoreApps", "(Ljava/lang/String;)V", {&link});
+    if (echo_) echo_->showMoreApps(link);
 }
 
 void JniHostBridge::setValueForCheckScreen(const std::string& value) {
     callStatic("setValueForCheckScreen", "(Ljava/lang/String;)V", {&value});
+    if (echo_) echo_->setValueForCheckScreen(value);
 }
 
 void JniHostBridge::loadApp(const std::string& a, const std::string& b, const std::string& c,
@@ -121,6 +119,7 @@ void JniHostBridge::loadApp(const std::string& a, const std::string& b, const st
                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
                "Ljava/lang/String;Ljava/lang/String;)V",
                {&a, &b, &c, &d, &e, &f});
+    if (echo_) echo_->loadApp(a, b, c, d, e, f);
 }
 
 }  // namespace tc

@@ -1,15 +1,15 @@
 // The host on a device: the game's host calls become static void calls on the host activity
-// class through JNI. The class is looked up once, on the thread that builds the bridge (the
-// loading thread's class loader sees the application's classes); each call looks the method up
-// by name and signature. A call that cannot be made (class or method missing) does nothing and
-// leaves no Java exception pending. Calls from threads the VM does not know attach them.
+// class through JNI. The class is looked up once, on the thread that builds the bridge (a thread
+// inside a native call of the host sees the application's classes); each call looks the method
+// up by name and signature. A call that cannot be made (class or method missing, or the method
+// throws) does nothing more and leaves no Java exception pending. Calls from threads the VM
+// does not know attach them.
 #pragma once
 
 #include <jni.h>
 
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "engine/platform/HostBridge.h"
 
@@ -17,9 +17,16 @@ namespace tc {
 
 class JniHostBridge : public HostBridge {
 public:
-    // `activityClass` is a JNI class path ("org/tinycrew/app/AppActivity").
-    JniHostBridge(JavaVM* vm, const std::string& activityClass);
+    // `activityClass` is a JNI class path ("org/tinycrew/app/AppActivity"). Every call is
+    // passed on to `echo` too, after the host had it (may be null; the recording host of a
+    // scripted run, so that the script sees the calls).
+    JniHostBridge(JavaVM* vm, const std::string& activityClass, HostBridge* echo = nullptr);
     ~JniHostBridge() override;
+    JniHostBridge(const JniHostBridge&) = delete;
+    JniHostBridge& operator=(const JniHostBridge&) = delete;
+
+    // Whether the host class was found (when not, every call only reaches `echo`).
+    bool hasHostClass() const { return activity_ != nullptr; }
 
     void hideAd() override;
     void showAd() override;
@@ -38,28 +45,12 @@ private:
                     std::initializer_list<const std::string*> args);
 
     JavaVM* vm_;
-    jclass activity_ = nullptr;  // global reference, taken on the loading thread
+    jclass activity_ = nullptr;  // global reference, taken on the building thread
+    HostBridge* echo_;
 };
 
 // The Java VM the library was loaded into (null when not loaded by a VM); JNI_OnLoad sets it.
 JavaVM* loadedJavaVM();
 void setLoadedJavaVM(JavaVM* vm);
-
-// A native that takes no arguments and returns nothing, as a JNI function for F.
-template <void (*F)()>
-void JNICALL noArgNative(JNIEnv*, jobject) {
-    F();
-}
-
-inline JNINativeMethod nativeMethod(const char* name, void (*fn)(JNIEnv*, jobject)) {
-    return JNINativeMethod{const_cast<char*>(name), const_cast<char*>("()V"),
-                           reinterpret_cast<void*>(fn)};
-}
-
-// Registers natives on the class at `path`, one by one, so that a method the class does not
-// declare skips only itself; a missing class registers nothing (a verbose log line says so).
-// No exception is left pending.
-void registerNatives(JNIEnv* env, const std::string& path,
-                     const std::vector<JNINativeMethod>& methods);
 
 }  // namespace tc

@@ -2,6 +2,7 @@
 // does with loose nodes and the store.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/actions/InstantActions.h"
@@ -199,6 +200,39 @@ TEST_F(DirectorFlow, WorkFromAnotherThreadRunsOnTheMainThreadAtTheNextStep) {
     driver().step();
     EXPECT_EQ(counter, 1000);
     EXPECT_TRUE(allOnMain);
+}
+
+TEST(DirectorPost, WorkPostedWithNoDirectorIsDroppedAndPostedWorkRunsOnTheLiveOne) {
+    int ran = 0;
+    EXPECT_FALSE(Director::postToMainThread([&] { ++ran; }));
+    {
+        HeadlessDriver driver;
+        EXPECT_TRUE(Director::postToMainThread([&] { ++ran; }));
+        driver.step();
+        EXPECT_EQ(ran, 1);
+        // Posted but never stepped: dropped with the director, never run afterwards.
+        EXPECT_TRUE(Director::postToMainThread([&] { ++ran; }));
+    }
+    EXPECT_FALSE(Director::postToMainThread([&] { ++ran; }));
+    EXPECT_EQ(ran, 1);
+}
+
+// Posting from another thread while directors come and go never touches a dead one (the
+// sanitizer build would report it).
+TEST(DirectorPost, PostingWhileDirectorsComeAndGoIsSafe) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> accepted{0};
+    std::thread poster([&] {
+        while (!stop)
+            if (Director::postToMainThread([] {})) ++accepted;
+    });
+    for (int i = 0; i < 50; ++i) {
+        HeadlessDriver driver;
+        driver.step();
+    }
+    stop = true;
+    poster.join();
+    SUCCEED() << accepted << " posts accepted";
 }
 
 }  // namespace
