@@ -13,11 +13,6 @@
 
 namespace tc::sdl {
 
-namespace {
-// How long pumping input waits for an event while the window is hidden.
-constexpr int kHiddenWaitMs = 100;
-}  // namespace
-
 std::unique_ptr<SdlBackend> makeSdlBackend(const BackendConfig& config, std::string& error) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend(config));
     if (backend->init()) return backend;
@@ -143,8 +138,8 @@ bool SdlBackend::openWindow(const SurfaceAttributes& want) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        logVerbose(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ""));
+        bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        logVerbose(std::string("renderer: ") + info.name + (vsync ? ", vsync" : ""));
     }
     if (auto* platform = dynamic_cast<SdlPlatformServices*>(platform_.get()))
         platform->setWindow(window_.get());
@@ -172,9 +167,13 @@ void SdlBackend::pumpInput(InputSink& sink) {
     if (!input_) return;
     input_->setSink(sink);
     SDL_Event e;
-    if (input_->isHidden() && SDL_WaitEventTimeout(&e, kHiddenWaitMs)) input_->handle(e);
     while (SDL_PollEvent(&e)) input_->handle(e);
     input_->endOfPoll();
+}
+
+void SdlBackend::waitForInput(double maxSeconds) {
+    // A null event leaves whatever arrives in the queue for pumpInput.
+    if (video_) SDL_WaitEventTimeout(nullptr, static_cast<int>(maxSeconds * 1000));
 }
 
 void SdlBackend::stepInput(InputSink& sink, double gameTime) {
@@ -184,7 +183,8 @@ void SdlBackend::stepInput(InputSink& sink, double gameTime) {
 }
 
 void SdlBackend::present(Director& director) {
-    if (!isHidden()) director.drawFrame();
+    // A game in the background (its frame loop stopped) shows nothing new: nothing is drawn.
+    if (!isHidden() && director.isAnimating()) director.drawFrame();
 }
 
 bool SdlBackend::capture(Director& director, const std::string& path) {

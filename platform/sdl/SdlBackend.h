@@ -40,9 +40,9 @@ public:
     bool hasWindow() const override { return window_ != nullptr; }
     void setTitle(const std::string& title) override;
     void pumpInput(InputSink& sink) override;
+    void waitForInput(double maxSeconds) override;
     void stepInput(InputSink& sink, double gameTime) override;
     bool isHidden() const override { return input_ && input_->isHidden(); }
-    bool waitsForDisplay() const override { return vsync_; }
     void present(Director& director) override;
     bool canCapture() const override { return renderer_ != nullptr; }
     bool capture(Director& director, const std::string& path) override;
@@ -61,7 +61,6 @@ private:
 
     BackendConfig config_;
     bool video_ = false;
-    bool vsync_ = false;
     // Declared in the order of creation: released in reverse, textures before their renderer,
     // the window last, SDL itself after everything (in the destructor).
     std::unique_ptr<FontCache> fonts_;
