@@ -13,6 +13,11 @@
 
 namespace tc::sdl {
 
+namespace {
+// Main-thread time a frame may spend turning decoded pictures into textures ahead of use.
+constexpr double kUploadSecondsPerFrame = 0.004;
+}  // namespace
+
 std::unique_ptr<SdlBackend> makeSdlBackend(const BackendConfig& config, std::string& error) {
     std::unique_ptr<SdlBackend> backend(new SdlBackend(config));
     if (backend->init()) return backend;
@@ -60,10 +65,13 @@ bool SdlBackend::init() {
     fonts_ = std::make_unique<FontCache>();
     metrics_ = std::make_unique<TtfFontMetrics>(*fonts_);
     // Without a view nothing is drawn: the picture sizes are all the game needs.
-    if (config_.view == BackendConfig::View::None)
+    if (config_.view == BackendConfig::View::None) {
         textures_ = std::make_unique<PngHeaderTextureLoader>();
-    else
-        textures_ = std::make_unique<SdlTextureLoader>();
+    } else {
+        auto decoding = std::make_unique<SdlTextureLoader>();
+        decoded_ = decoding.get();
+        textures_ = std::move(decoding);
+    }
     if (config_.recording) {
         standIns_ = std::make_unique<RecordingStandIns>();
         return true;
@@ -184,7 +192,11 @@ void SdlBackend::stepInput(InputSink& sink, double gameTime) {
 
 void SdlBackend::present(Director& director) {
     // A game in the background (its frame loop stopped) shows nothing new: nothing is drawn.
-    if (!isHidden() && director.isAnimating()) director.drawFrame();
+    if (isHidden() || !director.isAnimating()) return;
+    // Pictures of a scene being built are uploaded as their decodes finish, a few each frame,
+    // rather than all at once in the frame that first shows them.
+    if (decoded_ && sdlRenderer_) decoded_->uploadReady(sdlRenderer_.get(), kUploadSecondsPerFrame);
+    director.drawFrame();
 }
 
 bool SdlBackend::capture(Director& director, const std::string& path) {

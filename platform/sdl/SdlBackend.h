@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextureLoader.h"
 
 namespace tc::sdl {
 
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<FontMetrics> metrics_;
     std::unique_ptr<TextureLoader> textures_;
+    SdlTextureLoader* decoded_ = nullptr;  // textures_ when it decodes pixels
     std::unique_ptr<RecordingStandIns> standIns_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<PlatformServices> platform_;

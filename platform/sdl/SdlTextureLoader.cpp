@@ -3,6 +3,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
 namespace tc::sdl {
 
 namespace {
@@ -20,19 +24,47 @@ std::optional<LoadedTexture> wrap(SurfacePtr pixels) {
     t.data = std::make_unique<SdlTextureData>(std::move(pixels));
     return t;
 }
+
+// The size in a PNG file's header; nothing for a file that is not a PNG.
+std::optional<Size> headerSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(32, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return pngSize(head);
+}
 }  // namespace
 
-SDL_Texture* SdlTextureData::textureFor(SDL_Renderer* renderer) {
-    if (texture_ && owner_ == renderer) return texture_.get();
-    if (!pixels_) return nullptr;
-    texture_.reset(SDL_CreateTextureFromSurface(renderer, pixels_.get()));
-    owner_ = renderer;
-    if (texture_) {
-        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-        // One renderer draws a picture for the whole run; the pixels are not needed again.
-        pixels_.reset();
+SdlTextureData::SdlTextureData(SurfacePtr pixels) : picture_(std::make_shared<Picture>()) {
+    picture_->pixels = std::move(pixels);
+}
+
+SdlTextureData::SdlTextureData(std::shared_ptr<DecodeSlot> pending)
+    : picture_(std::make_shared<Picture>()) {
+    picture_->pending = std::move(pending);
+}
+
+SDL_Texture* SdlTextureData::Picture::textureFor(SDL_Renderer* renderer) {
+    if (texture && owner == renderer) return texture.get();
+    if (pending) {
+        pixels = pending->take();
+        pending.reset();
     }
-    return texture_.get();
+    if (!pixels) return nullptr;
+    texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    owner = renderer;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        // One renderer draws a picture for the whole run; the pixels are not needed again.
+        pixels.reset();
+    }
+    return texture.get();
+}
+
+bool SdlTextureData::Picture::uploadIfDecoded(SDL_Renderer* renderer) {
+    if (pending && !pending->isDone()) return false;
+    textureFor(renderer);
+    return true;
 }
 
 SurfacePtr decodePicture(const std::string& path) {
@@ -40,7 +72,15 @@ SurfacePtr decodePicture(const std::string& path) {
 }
 
 std::optional<LoadedTexture> SdlTextureLoader::load(const std::string& path) {
-    return wrap(decodePicture(path));
+    std::optional<Size> size = headerSize(path);
+    if (!size) return wrap(decodePicture(path));
+    if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+    auto data = std::make_unique<SdlTextureData>(decoder_->decode(path));
+    waiting_.push_back(data->picture());
+    LoadedTexture t;
+    t.size = *size;
+    t.data = std::move(data);
+    return t;
 }
 
 std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string&,
@@ -48,6 +88,18 @@ std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string&
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
     return wrap(toRgba(IMG_Load_RW(rw, 1)));
+}
+
+void SdlTextureLoader::uploadReady(SDL_Renderer* renderer, double budgetSeconds) {
+    using Clock = std::chrono::steady_clock;
+    auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
+    auto done = [&](const std::weak_ptr<SdlTextureData::Picture>& weak) {
+        std::shared_ptr<SdlTextureData::Picture> picture = weak.lock();
+        if (!picture) return true;  // its texture is gone already
+        if (Clock::now() >= end) return false;
+        return picture->uploadIfDecoded(renderer);
+    };
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), done), waiting_.end());
 }
 
 }  // namespace tc::sdl

@@ -51,7 +51,8 @@ protected:
     Footprint footprint() {
         size_t loops = 0;
         for (const auto& e : driver().audio().liveEffects()) loops += e.second.loop ? 1 : 0;
-        return {countNodes(director().getRunningScene()), director().textureCache().liveCount(),
+        // Textures in use: the cache also keeps the last scene's for the next, whichever it was.
+        return {countNodes(director().getRunningScene()), director().textureCache().inUseCount(),
                 director().scheduler().size(), director().poolSize(), loops};
     }
     void tapNode(tc::Node* n) {

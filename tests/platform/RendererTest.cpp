@@ -221,7 +221,7 @@ TEST(SdlRenderer, BatchesAlikeTrianglesAndRendersTextOnce) {
     EXPECT_EQ(stage.renderer->stats().textRenders, 2u);
 }
 
-TEST(SdlRenderer, PicturesAreSharedAndReleasedWithTheirLastSprite) {
+TEST(SdlRenderer, PicturesAreSharedKeptForTheNextSceneThenReleased) {
     SoftwareStage stage;
     Scene* first = Scene::create();
     Sprite* a = Sprite::create("red.png");
@@ -229,15 +229,29 @@ TEST(SdlRenderer, PicturesAreSharedAndReleasedWithTheirLastSprite) {
     first->addChild(a);
     first->addChild(b);
     EXPECT_EQ(a->getTexture().get(), b->getTexture().get());
+    const Texture* red = a->getTexture().get();
     stage.director->runWithScene(first);
     stage.draw();
     EXPECT_EQ(stage.director->textureCache().liveCount(), 1u);
+    // Kept through one change of scene (the next scene may show it again), then let go.
     Scene* second = Scene::create();
     second->addChild(Sprite::create("blue.png"));
     stage.director->runWithScene(second);
     stage.director->step();
     stage.draw();
-    EXPECT_EQ(stage.director->textureCache().liveCount(), 1u) << "red.png went with its scene";
+    EXPECT_EQ(stage.director->textureCache().liveCount(), 2u) << "red.png kept for the next scene";
+    Scene* third = Scene::create();
+    Sprite* again = Sprite::create("red.png");
+    third->addChild(again);
+    EXPECT_EQ(again->getTexture().get(), red) << "the kept picture, not a new decode";
+    stage.director->runWithScene(third);
+    stage.director->step();
+    stage.draw();
+    for (int change = 0; change < 2; ++change) {
+        stage.director->runWithScene(Scene::create());
+        stage.director->step();
+    }
+    EXPECT_EQ(stage.director->textureCache().liveCount(), 0u) << "nothing kept two changes on";
 }
 
 TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
