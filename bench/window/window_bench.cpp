@@ -26,6 +26,7 @@
 #include "game/app/Globals.h"
 #include "game/app/Screens.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlTextureLoader.h"
 #include "testkit/Content.h"
 
 namespace {
