@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -68,6 +69,28 @@ Rate timeFrames(double forSeconds, const std::function<void()>& frame) {
     return {frames / wall, (cpuSeconds() - cpu0) * 1000 / frames};
 }
 
+// Quads (the fan 0-1-2, 0-2-3 per four corners) start from their top-left corner, as the
+// renderer sends them: SDL's software renderer crashes on some quads that do not. (Written
+// out here so that the benchmark also builds against renderers older than that rule.)
+template <class Batch>
+void orderQuads(Batch& b) {
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    size_t quads = b.vertices.size() / 4;
+    if (b.vertices.size() % 4 || b.indices.size() != quads * 6) return;
+    for (size_t q = 0; q < quads; ++q)
+        for (int i = 0; i < 6; ++i)
+            if (b.indices[q * 6 + i] != static_cast<int>(q * 4) + kQuad[i]) return;
+    for (size_t q = 0; q < quads; ++q) {
+        SDL_Vertex* quad = &b.vertices[q * 4];
+        int first = 0;
+        for (int i = 1; i < 4; ++i) {
+            const SDL_FPoint &p = quad[i].position, &best = quad[first].position;
+            if (p.y < best.y - 0.5f || (std::fabs(p.y - best.y) <= 0.5f && p.x < best.x)) first = i;
+        }
+        std::rotate(quad, quad + first, quad + 4);
+    }
+}
+
 // Keeps the triangles of a frame, already in SDL's terms, for the baseline.
 class Capture : public Renderer {
 public:
@@ -92,6 +115,7 @@ public:
             b.vertices.push_back({{v[i].position.x, h_ - v[i].position.y},
                                   {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a},
                                   {v[i].uv.x, v[i].uv.y}});
+        orderQuads(b);
         batches.push_back(std::move(b));
     }
     void drawText(const TextRun&, const AffineTransform&, Color4B) override {}

@@ -1,6 +1,7 @@
 // Drawing over SDL_Renderer; see SdlRenderer.h.
 #include "platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Texture.h"
@@ -12,6 +13,9 @@ namespace tc::sdl {
 namespace {
 // Text textures unused for this many frames are released.
 constexpr uint64_t kTextIdleFrames = 120;
+// A quad turned less than this is drawn upright (a hundredth of a degree moves a corner of a
+// full-view picture by a fifth of a pixel at most).
+constexpr double kUprightDegrees = 0.01;
 
 bool nearInteger(float v) {
     return std::fabs(v - std::round(v)) < 0.01f;
@@ -19,6 +23,15 @@ bool nearInteger(float v) {
 
 bool sameColor(const Color4B& a, const Color4B& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Two triangles fanned from the first corner: the engine's quad.
+bool isQuad(const int* idx, int count) {
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (count != 6) return false;
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] != kQuad[i]) return false;
+    return true;
 }
 
 SDL_BlendMode screenBlend() {
@@ -42,6 +55,15 @@ SDL_BlendMode sdlBlend(BlendMode b) {
     return SDL_BLENDMODE_BLEND;
 }
 }  // namespace
+
+void orderFromTopLeft(SDL_Vertex* quad) {
+    int first = 0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_FPoint &p = quad[i].position, &best = quad[first].position;
+        if (p.y < best.y - 0.5f || (std::fabs(p.y - best.y) <= 0.5f && p.x < best.x)) first = i;
+    }
+    if (first) std::rotate(quad, quad + first, quad + 4);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontCache* fonts)
     : renderer_(renderer), fonts_(fonts) {
@@ -104,9 +126,7 @@ void SdlRenderer::flush() {
 bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* idx, int count,
                               BlendMode blend) {
     if (!quadFastPath_ || !texture || count != 6) return false;
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; ++i)
-        if (idx[i] != kQuad[i]) return false;
+    if (!isQuad(idx, count)) return false;
     for (int i = 1; i < 4; ++i)
         if (!sameColor(v[i].color, v[0].color)) return false;
     SDL_FPoint p0 = toPixels(v[0].position), p1 = toPixels(v[1].position);
@@ -135,6 +155,11 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     if (v[1].uv.x < v[0].uv.x) flip |= SDL_FLIP_HORIZONTAL;
     if (v[0].uv.y < v[3].uv.y) flip |= SDL_FLIP_VERTICAL;
 
+    // Turned quads go as triangles: the software renderer draws them faster than a rotated
+    // copy. Upright ones are copies, the blitter's fastest path.
+    double angle = std::atan2(e1y, e1x) * 180.0 / M_PI;
+    if (std::fabs(angle) > kUprightDegrees) return false;
+
     flush();
     applyBlend(texture, blend);
     const Color4B& c = v[0].color;
@@ -142,9 +167,11 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     SDL_SetTextureAlphaMod(texture, c.a);
     float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    double angle = std::atan2(e1y, e1x) * 180.0 / M_PI;
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     ++stats_.copyCalls;
     return true;
 }
@@ -156,19 +183,24 @@ void SdlRenderer::append(SDL_Texture* texture, const Vertex* v, int vertexCount,
         batchTexture_ = texture;
         batchBlend_ = blend;
     }
-    int base = static_cast<int>(batchVertices_.size());
+    size_t base = batchVertices_.size();
+    batchVertices_.resize(base + static_cast<size_t>(vertexCount));
+    SDL_Vertex* out = batchVertices_.data() + base;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& in = v[i];
-        SDL_Vertex out;
-        out.position = toPixels(in.position);
-        out.color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
-        out.tex_coord = SDL_FPoint{in.uv.x, in.uv.y};
-        batchVertices_.push_back(out);
+        out[i].position = toPixels(in.position);
+        out[i].color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
+        out[i].tex_coord = SDL_FPoint{in.uv.x, in.uv.y};
     }
-    for (int i = 0; i < indexCount; ++i) {
-        if (indices[i] < 0 || indices[i] >= vertexCount) continue;
-        batchIndices_.push_back(base + indices[i]);
-    }
+    if (vertexCount == 4 && isQuad(indices, indexCount)) orderFromTopLeft(out);
+    size_t first = batchIndices_.size();
+    batchIndices_.resize(first + static_cast<size_t>(indexCount));
+    int* idx = batchIndices_.data() + first;
+    int kept = 0;
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] >= 0 && indices[i] < vertexCount)
+            idx[kept++] = static_cast<int>(base) + indices[i];
+    batchIndices_.resize(first + static_cast<size_t>(kept));
 }
 
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,

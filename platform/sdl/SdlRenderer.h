@@ -4,10 +4,11 @@
 // left, so y is flipped here and nowhere else.
 //
 // Batching: consecutive triangles with the same texture and blend mode go to the GPU in one
-// SDL_RenderGeometry call. With the software renderer a sprite quad that is only rotated and
-// scaled (no shear, one colour) is drawn with SDL_RenderCopyEx instead, which is its fastest
-// path there. Labels are rendered once per text into a cached texture (re-rendered only when a
-// label's text, font or alignment changes) and drawn as a textured quad like any picture.
+// SDL_RenderGeometry call. With the software renderer an upright sprite quad (no turn, no
+// shear, one colour) is drawn with SDL_RenderCopy instead, its fastest path there; turned
+// quads go as triangles, which it draws faster than a rotated copy. Labels are rendered once per
+// text into a cached texture (re-rendered only when a label's text, font or alignment changes) and
+// drawn as a textured quad like any picture.
 //
 // Straight alpha everywhere: Normal is src-alpha / one-minus-src-alpha, Additive src-alpha /
 // one, Multiply dst-colour / one-minus-src-alpha, Screen one / one-minus-src-colour (additive
@@ -25,6 +26,11 @@
 namespace tc::sdl {
 
 class FontCache;
+
+// Turns a quad's corners (the fan 0-1-2, 0-2-3) so that the top-left one comes first, keeping
+// their order round the quad. SDL 2.26's software renderer crashes on a textured upright quad
+// that covers the whole height of its target when the first corner is the bottom-left one.
+void orderFromTopLeft(SDL_Vertex* quad);
 
 class SdlRenderer : public Renderer {
 public:
