@@ -8,15 +8,17 @@ build="$1"
 out="${2:-.}"
 secs="${3:-3}"
 mkdir -p "$out"
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself (a fixed or random number may be another run's).
+dfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dfile" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null' EXIT
-# The socket appears before the server takes clients: wait until it answers.
 for _ in $(seq 100); do
-    xprop -display "$display" -root >/dev/null 2>&1 && break
+    [ -s "$dfile" ] && break
     sleep 0.1
 done
+display=":$(head -n1 "$dfile")"
+rm -f "$dfile"
 run() {
     DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
         "$build/bench/window/bench_window" --renderer "$1" --size "$2" --seconds "$secs" \

@@ -22,7 +22,9 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Texture.h"
 #include "game/app/Globals.h"
 #include "game/app/Screens.h"
@@ -138,6 +140,34 @@ void drawDirect(SDL_Renderer* r, const std::vector<Capture::Batch>& batches) {
     SDL_RenderPresent(r);
 }
 
+// A scene of emitters (as few as their cap allows) kept full of `count` long-lived, spinning,
+// fading particles spread over the view: their own drawing against the same triangles sent
+// direct.
+Scene* particleScene(int count) {
+    int emitters =
+        (count + ParticleConfig::kMaxParticlesCap - 1) / ParticleConfig::kMaxParticlesCap;
+    ParticleConfig c;
+    c.valid = true;
+    c.mode = EmitterMode::Gravity;
+    c.maxParticles = count / emitters;
+    c.life = 1000, c.lifeVar = 10;
+    c.emissionRate = 1e6f;
+    c.angle = 90, c.angleVar = 180;
+    c.speed = 40, c.speedVar = 30;
+    c.sourcePositionVar = {500, 380};
+    c.startSize = 14, c.startSizeVar = 6, c.endSize = 4;
+    c.startColor = {1, 0.8f, 0.2f, 1}, c.endColor = {1, 0.2f, 0, 0.3f};
+    c.startSpin = 0, c.endSpin = 360;
+    Scene* scene = Scene::create();
+    for (int i = 0; i < emitters; ++i) {
+        ParticleSystem* p = ParticleSystem::createWithConfig(
+            c, Director::get()->textureCache().get("particle_star.png"));
+        p->setPosition(512, 384);
+        scene->addChild(p);
+    }
+    return scene;
+}
+
 struct Game {
     std::unique_ptr<sdl::SdlBackend> backend;
     std::unique_ptr<Director> director;
@@ -178,11 +208,14 @@ struct ScreenRow {
     Rate game, direct;
 };
 
+// `drawOnly`: the clock is paused once the screen has settled, so that its frames are its
+// drawing alone (the particle rows, whose stepping would otherwise outweigh it).
 ScreenRow measureScreen(const Settings& s, const std::string& name,
-                        const std::function<Scene*()>& make) {
+                        const std::function<Scene*()>& make, bool drawOnly) {
     Game g = openGame(s);
     g.director->runWithScene(make());
     for (int i = 0; i < 60; ++i) frame(g);  // the intro settles, every picture is uploaded
+    if (drawOnly) g.director->pause();
     ScreenRow row{name, timeFrames(s.seconds, [&] { frame(g); }), {}};
     SDL_Renderer* r = g.backend->renderer()->sdl();
     Capture capture(r, static_cast<float>(s.height));
@@ -283,12 +316,18 @@ int main(int argc, char** argv) {
     FileUtils::setSearchPaths({content});
     app::registerFontTable(content);
     const std::vector<std::pair<std::string, std::function<Scene*()>>> screens = {
-        {"MainScreen", MainScreenScene},       {"LevelSelect", LevelSelectScene},
-        {"LoadingScreen", LoadingScreenScene}, {"MakingRode", [] { return SiteScene(1); }},
-        {"CatchMini", CatchMiniScene},         {"SortingMini", SortingMiniScene},
+        {"MainScreen", MainScreenScene},
+        {"LevelSelect", LevelSelectScene},
+        {"LoadingScreen", LoadingScreenScene},
+        {"MakingRode", [] { return SiteScene(1); }},
+        {"CatchMini", CatchMiniScene},
+        {"SortingMini", SortingMiniScene},
+        {"Particles5000", [] { return particleScene(5000); }},
+        {"Particles50000", [] { return particleScene(50000); }},
     };
     std::vector<ScreenRow> rows;
-    for (const auto& [name, make] : screens) rows.push_back(measureScreen(s, name, make));
+    for (const auto& [name, make] : screens)
+        rows.push_back(measureScreen(s, name, make, name.rfind("Particles", 0) == 0));
     std::vector<ChangeRow> changes = measureChanges(s);
 
     std::printf("%s renderer, %dx%d window: frames per second / CPU ms per frame\n",
