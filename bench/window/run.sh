@@ -8,17 +8,23 @@ build="$1"
 out="${2:-.}"
 secs="${3:-3}"
 mkdir -p "$out"
-# Xvfb picks a free display itself (a fixed or random number may be another run's).
-dfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dfile" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null' EXIT
-for _ in $(seq 100); do
-    [ -s "$dfile" ] && break
-    sleep 0.1
+# A display of our own: a free number whose server is ours and answers (a number taken by
+# another run makes Xvfb exit at once, and the next one is tried).
+xvfb=
+for _ in $(seq 20); do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        kill -0 "$xvfb" 2>/dev/null || break
+        xprop -display ":$n" -root >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    kill -0 "$xvfb" 2>/dev/null && break
 done
-display=":$(head -n1 "$dfile")"
-rm -f "$dfile"
+display=":$n"
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null' EXIT
 run() {
     DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
         "$build/bench/window/bench_window" --renderer "$1" --size "$2" --seconds "$secs" \

@@ -113,6 +113,11 @@ bool SdlBackend::openView(Director& director, const SurfaceAttributes& surface) 
     if (sdlRenderer_) {
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), fonts_.get());
         renderer_->setPresentOnEnd(window_ != nullptr);
+        // A software renderer in a window copies scaled pictures at their drawn size rather
+        // than scaling them in every frame; screenshots keep the plain path.
+        bool prescale = window_ && renderer_->isSoftware();
+        renderer_->setPrescale(prescale);
+        if (decoded_) decoded_->setKeepPixels(prescale);
         director.setRenderer(renderer_.get());
     }
     return true;

@@ -2,6 +2,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/scene/Texture.h"
@@ -13,6 +14,8 @@ namespace tc::sdl {
 namespace {
 // Text textures unused for this many frames are released.
 constexpr uint64_t kTextIdleFrames = 120;
+// Main-thread time a frame may spend making scaled copies of pictures.
+constexpr double kScalingSecondsPerFrame = 0.004;
 // A quad turned less than this is drawn upright (a hundredth of a degree moves a corner of a
 // full-view picture by a fifth of a pixel at most).
 constexpr double kUprightDegrees = 0.01;
@@ -79,6 +82,7 @@ SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::beginFrame(Size viewSize, Color4B clear) {
     ++frame_;
+    scalingSecondsThisFrame_ = 0;
     stats_.geometryCalls = stats_.copyCalls = 0;
     viewHeight_ = viewSize.height;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -123,8 +127,19 @@ void SdlRenderer::flush() {
     batchIndices_.clear();
 }
 
+SDL_Texture* SdlRenderer::prescaled(SdlTextureData* picture, int width, int height) {
+    auto start = std::chrono::steady_clock::now();
+    bool made = false;
+    SDL_Texture* t = picture->scaledFor(renderer_, width, height, frame_,
+                                        scalingSecondsThisFrame_ < kScalingSecondsPerFrame, &made);
+    if (made) ++stats_.scaledCopies;
+    scalingSecondsThisFrame_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return t;
+}
+
 bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* idx, int count,
-                              BlendMode blend) {
+                              BlendMode blend, SdlTextureData* picture) {
     if (!quadFastPath_ || !texture || count != 6) return false;
     if (!isQuad(idx, count)) return false;
     for (int i = 1; i < 4; ++i)
@@ -160,12 +175,23 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     double angle = std::atan2(e1y, e1x) * 180.0 / M_PI;
     if (std::fabs(angle) > kUprightDegrees) return false;
 
+    float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
+    // The whole picture shown at another size: from a copy at that size, when there is one.
+    int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+    if (prescale_ && picture && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+        (iw != tw || ih != th)) {
+        if (SDL_Texture* copy = prescaled(picture, iw, ih)) {
+            texture = copy;
+            src = {0, 0, iw, ih};
+            w = static_cast<float>(iw), h = static_cast<float>(ih);
+        }
+    }
+
     flush();
     applyBlend(texture, blend);
     const Color4B& c = v[0].color;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -207,14 +233,15 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
                                 const int* indices, int indexCount, BlendMode blend) {
     if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
     SDL_Texture* sdlTexture = nullptr;
+    SdlTextureData* data = nullptr;
     if (texture) {
-        auto* data = dynamic_cast<SdlTextureData*>(texture->data());
+        data = dynamic_cast<SdlTextureData*>(texture->data());
         // A picture without pixels (a size-only headless texture) draws nothing.
         if (!data) return;
         sdlTexture = data->textureFor(renderer_);
         if (!sdlTexture) return;
     }
-    if (tryCopyQuad(sdlTexture, vertices, indices, indexCount, blend)) return;
+    if (tryCopyQuad(sdlTexture, vertices, indices, indexCount, blend, data)) return;
     append(sdlTexture, vertices, vertexCount, indices, indexCount, blend);
 }
 

@@ -26,6 +26,7 @@
 namespace tc::sdl {
 
 class FontCache;
+class SdlTextureData;
 
 // Turns a quad's corners (the fan 0-1-2, 0-2-3) so that the top-left one comes first, keeping
 // their order round the quad. SDL 2.26's software renderer crashes on a textured upright quad
@@ -38,6 +39,7 @@ public:
         uint64_t geometryCalls = 0;  // SDL_RenderGeometry calls this frame
         uint64_t copyCalls = 0;      // SDL_RenderCopyEx calls this frame
         uint64_t textRenders = 0;    // texts rendered into textures since start
+        uint64_t scaledCopies = 0;   // pictures copied at their drawn size since start
     };
 
     // Draws through `renderer` (not owned); `fonts` may be null (then labels draw nothing).
@@ -56,6 +58,10 @@ public:
     // Uses SDL_RenderCopyEx for plain rotated and scaled quads (on by default for the software
     // renderer, off for accelerated ones, where one batch is cheaper).
     void setQuadFastPath(bool on) { quadFastPath_ = on; }
+    // Draws upright pictures that are shown scaled from copies made at the size they are shown
+    // (software renderer in a window: the blitter then copies instead of scaling). Off for
+    // screenshots, whose pixels must not depend on how many frames came before.
+    void setPrescale(bool on) { prescale_ = on; }
     // The pixels of the last frame drawn (call before presenting a window frame).
     SurfacePtr readPixels() const;
     const Stats& stats() const { return stats_; }
@@ -75,7 +81,8 @@ private:
     void append(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                 int indexCount, BlendMode blend);
     bool tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* indices, int indexCount,
-                     BlendMode blend);
+                     BlendMode blend, SdlTextureData* picture = nullptr);
+    SDL_Texture* prescaled(SdlTextureData* picture, int width, int height);
     void flush();
     void applyBlend(SDL_Texture* texture, BlendMode blend);
     TextEntry* textFor(const TextRun& run);
@@ -86,6 +93,8 @@ private:
     bool software_ = false;
     bool present_ = true;
     bool quadFastPath_ = false;
+    bool prescale_ = false;
+    double scalingSecondsThisFrame_ = 0;
     float viewHeight_ = 0;
     uint64_t frame_ = 0;
     Stats stats_;

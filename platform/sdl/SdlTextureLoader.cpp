@@ -17,11 +17,13 @@ SurfacePtr toRgba(SDL_Surface* decoded) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-std::optional<LoadedTexture> wrap(SurfacePtr pixels) {
+std::optional<LoadedTexture> wrap(SurfacePtr pixels, bool keepPixels) {
     if (!pixels) return std::nullopt;
     LoadedTexture t;
     t.size = Size(static_cast<float>(pixels->w), static_cast<float>(pixels->h));
-    t.data = std::make_unique<SdlTextureData>(std::move(pixels));
+    auto data = std::make_unique<SdlTextureData>(std::move(pixels));
+    if (keepPixels) data->keepPixels();
+    t.data = std::move(data);
     return t;
 }
 
@@ -55,10 +57,33 @@ SDL_Texture* SdlTextureData::Picture::textureFor(SDL_Renderer* renderer) {
     owner = renderer;
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        // One renderer draws a picture for the whole run; the pixels are not needed again.
-        pixels.reset();
+        // One renderer draws a picture for the whole run; the pixels are not needed again
+        // unless scaled copies are to be made from them.
+        if (!keepPixels) pixels.reset();
     }
     return texture.get();
+}
+
+SDL_Texture* SdlTextureData::scaledFor(SDL_Renderer* renderer, int width, int height,
+                                       uint64_t frame, bool mayCreate, bool* made) {
+    Picture& p = *picture_;
+    if (p.owner != renderer) return nullptr;
+    for (const Picture::Scaled& s : p.scaled)
+        if (s.width == width && s.height == height) return s.texture.get();
+    bool steady = p.askedWidth == width && p.askedHeight == height && p.askedFrame + 1 == frame;
+    p.askedWidth = width, p.askedHeight = height, p.askedFrame = frame;
+    if (!steady || !mayCreate || !p.pixels) return nullptr;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out || SDL_SoftStretchLinear(p.pixels.get(), nullptr, out.get(), nullptr) != 0)
+        return nullptr;
+    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer, out.get()));
+    if (!texture) return nullptr;
+    // Two sizes are plenty (a sprite and its pressed state); the oldest makes way.
+    constexpr size_t kMaxScaledCopies = 2;
+    if (p.scaled.size() >= kMaxScaledCopies) p.scaled.erase(p.scaled.begin());
+    p.scaled.push_back({width, height, std::move(texture)});
+    *made = true;
+    return p.scaled.back().texture.get();
 }
 
 bool SdlTextureData::Picture::uploadIfDecoded(SDL_Renderer* renderer) {
@@ -73,9 +98,10 @@ SurfacePtr decodePicture(const std::string& path) {
 
 std::optional<LoadedTexture> SdlTextureLoader::load(const std::string& path) {
     std::optional<Size> size = headerSize(path);
-    if (!size) return wrap(decodePicture(path));
+    if (!size) return wrap(decodePicture(path), keepPixels_);
     if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
     auto data = std::make_unique<SdlTextureData>(decoder_->decode(path));
+    if (keepPixels_) data->keepPixels();
     waiting_.push_back(data->picture());
     LoadedTexture t;
     t.size = *size;
@@ -87,7 +113,7 @@ std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string&
                                                               const std::string& bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    return wrap(toRgba(IMG_Load_RW(rw, 1)));
+    return wrap(toRgba(IMG_Load_RW(rw, 1)), keepPixels_);
 }
 
 void SdlTextureLoader::uploadReady(SDL_Renderer* renderer, double budgetSeconds) {

@@ -8,6 +8,7 @@
 // its decode: a frame is never drawn without its pictures.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,15 @@ public:
         SurfacePtr pixels;
         SdlTexturePtr texture;
         SDL_Renderer* owner = nullptr;
+        // Copies scaled to the size a software renderer draws them at (newest last).
+        struct Scaled {
+            int width, height;
+            SdlTexturePtr texture;
+        };
+        std::vector<Scaled> scaled;
+        int askedWidth = 0, askedHeight = 0;
+        uint64_t askedFrame = 0;
+        bool keepPixels = false;
 
         SDL_Texture* textureFor(SDL_Renderer* renderer);
         // Makes the texture now if the decode has finished; true when nothing is left to do.
@@ -41,6 +51,14 @@ public:
     // The texture for `renderer`, made on first use (waiting for the decode); null when it
     // cannot be made.
     SDL_Texture* textureFor(SDL_Renderer* renderer) { return picture_->textureFor(renderer); }
+    // Keeps the decoded pixels after the upload, for scaledFor (a software renderer's).
+    void keepPixels() { picture_->keepPixels = true; }
+    // The picture scaled (with linear filtering) to `width` x `height` for `renderer`: made
+    // when it is asked for at that size in two frames running (a size that changes every frame
+    // is a zoom, not worth a copy) and `mayCreate`; null when there is none yet. `made` is set
+    // when this call made the copy.
+    SDL_Texture* scaledFor(SDL_Renderer* renderer, int width, int height, uint64_t frame,
+                           bool mayCreate, bool* made);
     std::weak_ptr<Picture> picture() const { return picture_; }
 
 private:
@@ -55,8 +73,12 @@ public:
     // Main thread, between frames: makes textures for `renderer` from the decodes that have
     // finished, until `budgetSeconds` have been spent.
     void uploadReady(SDL_Renderer* renderer, double budgetSeconds);
+    // Pictures loaded from now on keep their pixels after the upload (a software renderer
+    // that makes scaled copies of them).
+    void setKeepPixels(bool on) { keepPixels_ = on; }
 
 private:
+    bool keepPixels_ = false;
     // Created on the first picture: a loader that decodes nothing starts no threads.
     std::unique_ptr<PictureDecoder> decoder_;
     // The pictures whose decode was queued and that no renderer has uploaded yet.

@@ -17,6 +17,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlTextureLoader.h"
 
 namespace tc::test {
 namespace {
@@ -267,6 +268,35 @@ TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
     stage.director->runWithScene(scene);
     stage.draw();
     EXPECT_EQ(coveredBox(stage.target, {0, 0, 0, 255}).size.width, 0);
+}
+
+// A picture shown at twice its size, drawn by the scaling blit and then (from the second frame
+// at that size) from a copy made at that size: the same picture, but for the filter's smoothing
+// of its edges. The picture is decoded on the worker threads and there in the first frame.
+TEST(SdlRenderer, ScaledCopiesDrawWhatTheScalingBlitDraws) {
+    SoftwareStage stage;
+    sdl::SdlTextureLoader loader;
+    loader.setKeepPixels(true);
+    auto loaded = loader.load(FileUtils::fullPath("blue.png").value_or(""));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->size, Size(60, 60)) << "the size comes from the header, before the pixels";
+    auto texture = std::make_shared<Texture>("blue.png", loaded->size, std::move(loaded->data));
+    Scene* scene = Scene::create();
+    Sprite* big = Sprite::create();
+    big->setTexture(texture);
+    big->setPosition(160, 120);
+    big->setScale(2);
+    scene->addChild(big);
+    stage.director->runWithScene(scene);
+    stage.draw();
+    sdl::SurfacePtr scaledBlit = stage.renderer->readPixels();
+    stage.renderer->setPrescale(true);
+    for (int frame = 0; frame < 3; ++frame) stage.draw();
+    PictureDiff diff = comparePictures(stage.target, scaledBlit.get(), 8);
+    // Only the square's outline and its stripe's edges differ (the filter smooths them, about
+    // 1,600 pixels); the square a few pixels out of place or size would differ in thousands.
+    EXPECT_LT(diff.pixelsOver, 2500);
+    EXPECT_EQ(stage.renderer->stats().scaledCopies, 1u) << "one copy, made once and reused";
 }
 
 }  // namespace
