@@ -84,6 +84,7 @@ void SdlRenderer::beginFrame(Size viewSize, Color4B clear) {
     ++frame_;
     scalingSecondsThisFrame_ = 0;
     stats_.geometryCalls = stats_.copyCalls = 0;
+    viewWidth_ = viewSize.width;
     viewHeight_ = viewSize.height;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -170,15 +171,18 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     if (v[1].uv.x < v[0].uv.x) flip |= SDL_FLIP_HORIZONTAL;
     if (v[0].uv.y < v[3].uv.y) flip |= SDL_FLIP_VERTICAL;
 
-    // Turned quads go as triangles: the software renderer draws them faster than a rotated
-    // copy. Upright ones are copies, the blitter's fastest path.
+    // Turned quads inside the target go as triangles: the software renderer draws them faster
+    // than a rotated copy. Its triangle code crashes on some that reach past the target's
+    // edges, so those stay rotated copies. Upright ones are copies, the blitter's fastest path.
     double angle = std::atan2(e1y, e1x) * 180.0 / M_PI;
-    if (std::fabs(angle) > kUprightDegrees) return false;
+    bool upright = std::fabs(angle) <= kUprightDegrees;
+    if (!upright && insideTarget(p0) && insideTarget(p1) && insideTarget(p2) && insideTarget(p3))
+        return false;
 
     float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
     // The whole picture shown at another size: from a copy at that size, when there is one.
     int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
-    if (prescale_ && picture && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+    if (upright && prescale_ && picture && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
         (iw != tw || ih != th)) {
         if (SDL_Texture* copy = prescaled(picture, iw, ih)) {
             texture = copy;
@@ -193,10 +197,10 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    if (flip == SDL_FLIP_NONE)
+    if (upright && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, upright ? 0 : angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     ++stats_.copyCalls;
     return true;

@@ -6,9 +6,10 @@
 // Batching: consecutive triangles with the same texture and blend mode go to the GPU in one
 // SDL_RenderGeometry call. With the software renderer an upright sprite quad (no turn, no
 // shear, one colour) is drawn with SDL_RenderCopy instead, its fastest path there; turned
-// quads go as triangles, which it draws faster than a rotated copy. Labels are rendered once per
-// text into a cached texture (re-rendered only when a label's text, font or alignment changes) and
-// drawn as a textured quad like any picture.
+// quads go as triangles, which it draws faster than a rotated copy, when they lie inside the
+// target (a rotated copy otherwise: its triangle code crashes on some that reach past it). Labels
+// are rendered once per text into a cached texture (re-rendered only when a label's text, font or
+// alignment changes) and drawn as a textured quad like any picture.
 //
 // Straight alpha everywhere: Normal is src-alpha / one-minus-src-alpha, Additive src-alpha /
 // one, Multiply dst-colour / one-minus-src-alpha, Screen one / one-minus-src-colour (additive
@@ -87,6 +88,9 @@ private:
     void applyBlend(SDL_Texture* texture, BlendMode blend);
     TextEntry* textFor(const TextRun& run);
     SDL_FPoint toPixels(Vec2 p) const { return {p.x, viewHeight_ - p.y}; }
+    bool insideTarget(SDL_FPoint p) const {
+        return p.x >= 0 && p.y >= 0 && p.x <= viewWidth_ && p.y <= viewHeight_;
+    }
 
     SDL_Renderer* renderer_;
     FontCache* fonts_;
@@ -95,7 +99,7 @@ private:
     bool quadFastPath_ = false;
     bool prescale_ = false;
     double scalingSecondsThisFrame_ = 0;
-    float viewHeight_ = 0;
+    float viewWidth_ = 0, viewHeight_ = 0;
     uint64_t frame_ = 0;
     Stats stats_;
 
