@@ -299,5 +299,29 @@ TEST(SdlRenderer, ScaledCopiesDrawWhatTheScalingBlitDraws) {
     EXPECT_EQ(stage.renderer->stats().scaledCopies, 1u) << "one copy, made once and reused";
 }
 
+// A file whose header is sound and whose pixels are not: the sprite has the header's size
+// (known before the decode, which runs on a worker thread) and draws nothing; pictures still
+// queued when the loader goes are let go without a wait.
+TEST(SdlRenderer, PictureBrokenAfterItsHeaderDrawsNothing) {
+    SoftwareStage stage;
+    std::string whole = FileUtils::readFile(FileUtils::fullPath("red.png").value()).value();
+    writeText(stage.dir.file("broken.png"), whole.substr(0, 40));
+    stage.director->runWithScene(Scene::create());
+    stage.draw();
+    sdl::SurfacePtr empty = stage.renderer->readPixels();
+    Scene* scene = Scene::create();
+    Sprite* broken = Sprite::create("broken.png");
+    broken->setPosition(160, 120);
+    scene->addChild(broken);
+    stage.director->runWithScene(scene);
+    EXPECT_EQ(broken->getContentSize(), Size(64, 48));
+    stage.draw();
+    EXPECT_EQ(comparePictures(stage.target, empty.get(), 0).pixelsOver, 0);
+    {
+        sdl::SdlTextureLoader loader;
+        for (int i = 0; i < 20; ++i) (void)loader.load(FileUtils::fullPath("blue.png").value());
+    }
+}
+
 }  // namespace
 }  // namespace tc::test
