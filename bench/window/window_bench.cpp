@@ -5,7 +5,8 @@
 // baseline); and a tour of scene changes with the largest gap between two presents around each
 // change (the new scene is built inside the timed frame, as the game builds it in a step).
 // Prints a table and writes the figures as JSON.
-//   bench_window --renderer opengl|software [--size WxH] [--seconds S] [--out FILE]
+//   bench_window --renderer opengl|software [--size WxH] [--seconds S] [--screen NAME]
+//                [--out FILE]
 #include <SDL.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ struct Settings {
     int width = 1024, height = 768;
     double seconds = 3;
     std::string out = "window_bench.json";
+    std::string only;  // one screen, and no scene changes ("" for all)
 };
 
 double cpuSeconds() {
@@ -275,6 +277,8 @@ bool parse(int argc, char** argv, Settings& s) {
             s.seconds = std::atof(value.c_str());
         else if (key == "--out")
             s.out = value;
+        else if (key == "--screen")
+            s.only = value;
         else
             return false;
     }
@@ -308,7 +312,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, s)) {
         std::fprintf(stderr,
                      "usage: bench_window --renderer opengl|software [--size WxH] "
-                     "[--seconds S] [--out FILE]\n");
+                     "[--seconds S] [--screen NAME] [--out FILE]\n");
         return 2;
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, s.renderer.c_str());
@@ -327,8 +331,10 @@ int main(int argc, char** argv) {
     };
     std::vector<ScreenRow> rows;
     for (const auto& [name, make] : screens)
-        rows.push_back(measureScreen(s, name, make, name.rfind("Particles", 0) == 0));
-    std::vector<ChangeRow> changes = measureChanges(s);
+        if (s.only.empty() || s.only == name)
+            rows.push_back(measureScreen(s, name, make, name.rfind("Particles", 0) == 0));
+    std::vector<ChangeRow> changes;
+    if (s.only.empty()) changes = measureChanges(s);
 
     std::printf("%s renderer, %dx%d window: frames per second / CPU ms per frame\n",
                 s.renderer.c_str(), s.width, s.height);
