@@ -9,12 +9,13 @@ out="${2:-.}"
 secs="${3:-3}"
 mkdir -p "$out"
 # A display of our own: a free number whose server is ours and answers (a number taken by
-# another run makes Xvfb exit at once, and the next one is tried).
+# another run makes Xvfb exit at once, and the next one is tried). No reset when the probe
+# disconnects: a server resetting refuses the benchmark's connection.
 xvfb=
 for _ in $(seq 20); do
     n=$((100 + RANDOM % 800))
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
         kill -0 "$xvfb" 2>/dev/null || break
