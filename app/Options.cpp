@@ -52,7 +52,9 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--size", nullptr, "WxH", "view size in pixels (default 1024x768)",
+    {"--size", nullptr, "WxH",
+     "view size in pixels (default 1024x768); a window on a high-DPI\n"
+     "display lays out for the pixels it has",
      [](Options& o, const std::string& v, std::string& error) {
          if (!parseSize(v, o.width, o.height)) {
              error = "--size wants WxH with sides from 1 to 16384, not \"" + v + "\"";
@@ -61,7 +63,8 @@ constexpr OptionSpec kOptions[] = {
          o.sizeGiven = true;
          return true;
      }},
-    {"--fullscreen", nullptr, nullptr, "fill the screen (the view takes the screen's size)",
+    {"--fullscreen", nullptr, nullptr,
+     "fill the screen at its own resolution (the game lays out for it)",
      [](Options& o, const std::string&, std::string&) { return o.fullscreen = true; }},
     {"--data-dir", nullptr, "DIR",
      "where the game keeps its settings (default: the user's data\n"
@@ -82,7 +85,8 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--headless", nullptr, nullptr, "no window and no audio device",
      [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
-    {"--shots", nullptr, "DIR", "write the pictures of `shot` script lines into DIR",
+    {"--shots", nullptr, "DIR",
+     "the folder for the files of `shot` and `dump` script lines\n(a script with them needs it)",
      [](Options& o, const std::string& v, std::string&) {
          o.shotsDir = v;
          return true;
@@ -137,6 +141,9 @@ std::string clash(const Options& o) {
         return "--autoplay plays by itself; it cannot be used with --script, --replay or --record";
     if (o.fullscreen && o.headless)
         return "--fullscreen needs a window; it cannot be used with --headless";
+    if (o.headless && !o.help && !o.checkAssets && o.scriptFile.empty() && o.replayFile.empty() &&
+        o.autoplay.empty())
+        return "--headless has nothing to do by itself; give it --script, --replay or --autoplay";
     return {};
 }
 }  // namespace

@@ -167,10 +167,7 @@ bool Session::start(const script::Script* script) {
         dataDir_.empty() ? "" : dataDir_ + "/tinycrew.store");
     input_ = std::make_unique<DirectorInput>(*director_);
     sink_ = input_.get();
-    if (script) {
-        if (!applyScriptHeader(*script)) return false;
-        applyPresets(*script);
-    }
+    if (script) applyPresets(*script);
 
     // The application, its surface, the view, the launch.
     app_ = createGameApplication();
@@ -179,13 +176,26 @@ bool Session::start(const script::Script* script) {
         error_ = backend_->error();
         return false;
     }
+    adoptDrawableSize();
+    if (script && !applyScriptHeader(*script)) return false;
     if (!startRecording()) return false;
+    // The window keeps the desktop's name for the game ("Tiny Crew"), not the title the game
+    // gives its view, which only a device's own window would show.
     if (!app_->applicationDidFinishLaunching()) {
         error_ = "the game did not start";
         return false;
     }
-    if (director_->hasView()) backend_->setTitle(director_->viewTitle());
     return true;
+}
+
+void Session::adoptDrawableSize() {
+    Size drawn = backend_->drawableSize();
+    if (drawn.width <= 0 || drawn.height <= 0) return;
+    Size asked = director_->getVisibleSize();
+    if (drawn.width != asked.width || drawn.height != asked.height)
+        director_->setVisibleSize(drawn);
+    logVerbose("view " + script::number(drawn.width) + "x" + script::number(drawn.height) +
+               " pixels");
 }
 
 void Session::loop() {
@@ -228,11 +238,8 @@ int Session::play() {
         autoplayer_ = std::make_unique<autoplay::Autoplayer>(*director_, o, std::cout, std::cerr);
         if (!backend_->hasWindow()) return autoplay::runAsFastAsPossible(*director_, *autoplayer_);
     }
-    if (!backend_->hasWindow()) {
-        // Headless with nothing to run: the launch itself was the test.
-        director_->step();
-        return 0;
-    }
+    // The command line refuses a headless run with nothing to play.
+    if (!backend_->hasWindow()) return 2;
     loop();
     if (recorder_) recorder_->finish();
     if (autoplayer_ && autoplayer_->status() == autoplay::Autoplayer::Status::Stuck) return 1;

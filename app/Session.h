@@ -54,6 +54,9 @@ private:
     bool openBackend();
     void chooseDataDir();
     bool applyScriptHeader(const script::Script& s);
+    // A window may open at other pixels than asked (a full screen, a high-DPI display): the
+    // game lays out for the pixels it has.
+    void adoptDrawableSize();
     void applyPresets(const script::Script& s);
     bool startRecording();
     void loop();

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/TempDir.h"
 #include "platform/sdl/SdlContentProbe.h"
 #include "testkit/AssetCheck.h"
 #include "testkit/Content.h"
@@ -23,14 +24,31 @@ int checkContent() {
     tc::app::registerFontTable(dir);
     // The manifest the content build copies beside the files it describes.
     tc::sdl::SdlContentProbe probe;
-    int problems = tc::app::checkAssets(dir + "/manifest.txt", probe, std::cout);
+    int problems = 0;
+    for (const std::string& problem : tc::app::fontTableProblems(dir)) {
+        std::cout << problem << "\n";
+        ++problems;
+    }
+    problems += tc::app::checkAssets(dir + "/manifest.txt", probe, std::cout);
     if (problems == 0) std::cout << "all content present\n";
     return problems == 0 ? 0 : 1;
+}
+
+// The first line of the script that writes a file (`shot`, `dump`), or 0. Those files go into
+// the --shots folder, so a script with them and no folder is refused rather than having its
+// pictures skipped or its dumps dropped into whatever folder the run started in.
+int firstFileLine(const tc::script::Script& script) {
+    for (const tc::script::Line& line : script.lines)
+        for (const tc::script::Command& c : line.commands)
+            if (c.op == tc::script::Op::Shot || c.op == tc::script::Op::Dump) return line.number;
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A headless run's fresh data folder goes even when the run is stopped from outside.
+    tc::TempDir::removeOnTermination();
     std::vector<std::string> args(argv + 1, argv + argc);
     tc::app::ParseResult parsed = tc::app::parseOptions(args);
     if (!parsed.error.empty()) return refuse(parsed.error);
@@ -44,9 +62,11 @@ int main(int argc, char** argv) {
     std::optional<tc::script::Script> script;
     const std::string& scriptFile = !o.scriptFile.empty() ? o.scriptFile : o.replayFile;
     if (!scriptFile.empty()) {
-        auto text = tc::FileUtils::readFile(scriptFile);
+        tc::FileUtils::ReadProblem problem;
+        auto text = tc::FileUtils::readFile(scriptFile, tc::FileUtils::kDefaultReadCap, &problem);
         if (!text) {
-            std::cerr << "tinycrew: cannot read " << scriptFile << "\n";
+            std::cerr << "tinycrew: cannot read " << scriptFile << ": "
+                      << tc::FileUtils::describe(problem) << "\n";
             return 1;
         }
         tc::script::ParseError error;
@@ -55,6 +75,9 @@ int main(int argc, char** argv) {
             std::cerr << error.message << "\n";
             return 1;
         }
+        if (int line = firstFileLine(*script); line && o.shotsDir.empty())
+            return refuse(scriptFile + ":" + std::to_string(line) +
+                          " writes a file; give --shots DIR for the folder it goes into");
     }
 
     tc::app::Session session(o);

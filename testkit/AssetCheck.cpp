@@ -5,6 +5,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
+#include "testkit/SoundCheck.h"
 
 namespace tc::app {
 
@@ -14,6 +15,15 @@ std::string trim(const std::string& s) {
     if (a == std::string::npos) return {};
     size_t b = s.find_last_not_of(" \t\r");
     return s.substr(a, b - a + 1);
+}
+
+// Content names are plain names found through the content folders; one that is absolute or
+// climbs with ".." is never opened.
+bool insideContent(const ManifestEntry& e) {
+    size_t files = e.kind == "skeleton" ? 2 : 1;
+    for (size_t i = 0; i < files && i < e.names.size(); ++i)
+        if (e.names[i][0] == '/' || e.names[i].find("..") != std::string::npos) return false;
+    return true;
 }
 
 std::optional<std::string> checkOne(const ManifestEntry& e, ContentProbe& probe) {
@@ -33,6 +43,10 @@ std::optional<std::string> checkOne(const ManifestEntry& e, ContentProbe& probe)
     } else if (e.kind == "sound" || e.kind == "music") {
         if (!probe.canCheckSounds())
             return "cannot check " + e.kind + " " + name + ": no audio mixer";
+        FileUtils::ReadProblem problem;
+        auto bytes = FileUtils::readFile(*path, FileUtils::kDefaultReadCap, &problem);
+        if (!bytes) return "broken " + e.kind + " " + name + ": " + FileUtils::describe(problem);
+        if (auto why = mp3Problem(*bytes)) return "broken " + e.kind + " " + name + ": " + *why;
         auto why = e.kind == "sound" ? probe.sound(*path) : probe.music(*path);
         if (why) return "broken " + e.kind + " " + name + ": " + *why;
     }
@@ -92,6 +106,9 @@ int checkAssets(const std::string& manifestPath, ContentProbe& probe, std::ostre
         if (e.kind.empty())
             problem =
                 "manifest line " + std::to_string(e.line) + " cannot be read: " + e.names.front();
+        else if (!insideContent(e))
+            problem = "manifest line " + std::to_string(e.line) +
+                      " names a file outside the content folder: " + e.names.front();
         else
             problem = checkOne(e, probe);
         if (!problem) continue;

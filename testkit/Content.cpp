@@ -44,4 +44,18 @@ int registerFontTable(const std::string& dir) {
     return n;
 }
 
+std::vector<std::string> fontTableProblems(const std::string& dir) {
+    auto text = FileUtils::readFile(dir + "/fonts.txt");
+    if (!text) return {"missing font table fonts.txt"};
+    std::vector<std::string> out;
+    std::istringstream in(*text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#' || parseFontTable(line).size() == 1) continue;
+        out.push_back("font table fonts.txt line " + std::to_string(number) + " cannot be read");
+    }
+    return out;
+}
+
 }  // namespace tc::app

@@ -16,5 +16,8 @@ std::string contentDir();
 std::vector<std::pair<std::string, std::string>> parseFontTable(const std::string& text);
 // Reads "fonts.txt" from the content folder and registers every alias; the number registered.
 int registerFontTable(const std::string& dir);
+// What is wrong with the font table in `dir`, one line each (a missing table, a line that
+// cannot be read), for the content check; empty for a good table.
+std::vector<std::string> fontTableProblems(const std::string& dir);
 
 }  // namespace tc::app

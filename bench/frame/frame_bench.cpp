@@ -21,7 +21,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "game/app/Globals.h"
+#include "game/levels/bridge/bridge.h"
+#include "game/levels/building/buildingMakeing.h"
 #include "game/levels/road/MakingRode.h"
+#include "game/levels/wall/WallBuild.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/MainScreen.h"
@@ -132,8 +135,11 @@ int main(int argc, char** argv) {
         {"LevelSelect", [] { return LevelSelect::createScene(); }},
         {"LoadingScreen", [] { return LoadingScreen::createScene(); }},
         {"MakingRode", [] { return MakingRode::createScene(); }},
+        {"WallBuild", [] { return WallBuild::createScene(); }},
+        {"bridge", [] { return bridge::createScene(); }},
         {"CatchMini", [] { return CatchMini::createScene(); }},
         {"SortingMini", [] { return SortingMini::createScene(); }},
+        {"buildingMakeing", [] { return buildingMakeing::createScene(); }},
     };
     std::vector<Row> rows;
     for (const auto& [name, make] : screens) rows.push_back(measure(name, make));

@@ -3,6 +3,7 @@
 // them into a canvas that keeps nothing.
 #include <benchmark/benchmark.h>
 
+#include "bench/NullCanvas.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Renderer.h"
 #include "engine/scene/Layer.h"
@@ -33,16 +34,6 @@ ParticleConfig config(EmitterMode mode) {
     return c;
 }
 
-class NullCanvas : public Canvas {
-public:
-    void drawTriangles(const Texture*, const Vertex* v, int n, const int*, int,
-                       BlendMode) override {
-        benchmark::DoNotOptimize(v);
-        benchmark::DoNotOptimize(n);
-    }
-    void drawText(const TextRun&, const AffineTransform&, Color4B) override {}
-};
-
 struct Fixture {
     HeadlessDriver driver;
     ParticleSystem* emitter = nullptr;
@@ -68,7 +59,7 @@ BENCHMARK(BM_Emitter500Step)->Arg(0)->Arg(1)->ArgName("radius")->Unit(benchmark:
 
 void BM_Emitter500StepAndDraw(benchmark::State& state) {
     Fixture f(EmitterMode::Gravity);
-    NullCanvas canvas;
+    bench::NullCanvas canvas;
     AffineTransform world;
     for (auto _ : state) {
         f.emitter->engineStep(1.0f / 60);

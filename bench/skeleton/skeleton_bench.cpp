@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/NullCanvas.h"
 #include "engine/platform/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -52,16 +53,6 @@ std::string skeletonJson() {
            "}}],\"animations\":{\"work\":{\"bones\":{" + timelines + "}}}}";
 }
 
-class NullCanvas : public Canvas {
-public:
-    void drawTriangles(const Texture*, const Vertex* v, int n, const int*, int,
-                       BlendMode) override {
-        benchmark::DoNotOptimize(v);
-        benchmark::DoNotOptimize(n);
-    }
-    void drawText(const TextRun&, const AffineTransform&, Color4B) override {}
-};
-
 struct Fixture {
     HeadlessDriver driver;
     SkeletonAnimation* node = nullptr;
@@ -92,7 +83,7 @@ BENCHMARK(BM_SkeletonStepAndBoundingBox)->Unit(benchmark::kMicrosecond);
 
 void BM_SkeletonStepBoxAndDraw(benchmark::State& state) {
     Fixture f;
-    NullCanvas canvas;
+    bench::NullCanvas canvas;
     AffineTransform world = AffineTransform::translation(300, 200);
     for (auto _ : state) {
         f.node->engineStep(1.0f / 60);

@@ -19,8 +19,15 @@ public:
     // A file in the folder.
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
+    // From now on, temporary folders made afterwards are also removed when the process is ended
+    // by SIGTERM or SIGINT (the process then ends as the signal would have ended it). For
+    // programs, not for tests: it replaces the handlers of those two signals while a folder is
+    // alive.
+    static void removeOnTermination();
+
 private:
     std::string path_;
+    int slot_ = -1;  // its place in the list the signal handler removes
 };
 
 }  // namespace tc

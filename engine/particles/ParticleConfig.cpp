@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
 #include <pugixml.hpp>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
 
 namespace tc {
 
@@ -17,20 +21,29 @@ namespace {
 constexpr size_t kMaxInflatedBytes = 32u << 20;
 
 struct Value {
-    double number = 0;
+    std::optional<double> number;  // nothing when the text is not a finite number
     std::string text;
 };
 
-double toNumber(const char* s) {
+constexpr double kMaxMagnitude = 1e7;
+
+// A number as written; nothing for text that is not a finite number.
+std::optional<double> toNumber(const char* s) {
     char* end = nullptr;
     double v = std::strtod(s, &end);
-    if (end == s || !std::isfinite(v)) return 0;
-    // Far beyond any meaningful setting; keeps later arithmetic and int conversions defined.
-    return std::clamp(v, -1e7, 1e7);
+    if (end == s || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string shortNumber(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 // The root dictionary's keys with their values (numbers for <real>, <integer>, <true/> and
 // <false/>; text for <string>).
+// Numbers are the ones written in the file (as text for <real> and <integer>).
 std::map<std::string, Value> readDictionary(const pugi::xml_node& dict) {
     std::map<std::string, Value> out;
     std::string key;
@@ -47,7 +60,8 @@ std::map<std::string, Value> readDictionary(const pugi::xml_node& dict) {
         haveKey = false;
         Value v;
         if (tag == "real" || tag == "integer") {
-            v.number = toNumber(n.child_value());
+            v.text = n.child_value();
+            v.number = toNumber(v.text.c_str());
         } else if (tag == "true" || tag == "false") {
             v.number = tag == "true" ? 1 : 0;
         } else if (tag == "string") {
@@ -61,12 +75,32 @@ std::map<std::string, Value> readDictionary(const pugi::xml_node& dict) {
     return out;
 }
 
+// Reads values the way the emitter can run them, noting in `adjusted` every value it had to
+// change: a value that is not a number is taken as missing (the key's default, never a silent
+// 0), and one beyond any meaningful setting is clamped so that later arithmetic and int
+// conversions stay defined.
 struct Reader {
     const std::map<std::string, Value>& values;
+    std::vector<std::string>& adjusted;
     bool has(const char* key) const { return values.count(key) != 0; }
     float num(const char* key, float fallback = 0) const {
+        return range(key, -kMaxMagnitude, kMaxMagnitude, fallback);
+    }
+    // The value within [lo, hi].
+    float range(const char* key, double lo, double hi, float fallback = 0) const {
         auto it = values.find(key);
-        return it == values.end() ? fallback : static_cast<float>(it->second.number);
+        if (it == values.end()) return fallback;
+        const Value& v = it->second;
+        if (!v.number) {
+            adjusted.push_back(std::string(key) + " \"" + v.text +
+                               "\" is not a number: " + shortNumber(fallback) + " used");
+            return fallback;
+        }
+        double clamped = std::clamp(*v.number, lo, hi);
+        if (clamped != *v.number)
+            adjusted.push_back(std::string(key) + " " + shortNumber(*v.number) + " clamped to " +
+                               shortNumber(clamped));
+        return static_cast<float>(clamped);
     }
     std::string text(const char* key) const {
         auto it = values.find(key);
@@ -81,10 +115,9 @@ struct Reader {
 
 void readCommon(const Reader& r, ParticleConfig& c) {
     c.mode = r.num("emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-    c.maxParticles = static_cast<int>(
-        std::clamp(r.num("maxParticles"), 0.0f, float(ParticleConfig::kMaxParticlesCap)));
+    c.maxParticles = static_cast<int>(r.range("maxParticles", 0, ParticleConfig::kMaxParticlesCap));
     c.duration = r.num("duration", -1);
-    c.life = std::max(0.0f, r.num("particleLifespan"));
+    c.life = r.range("particleLifespan", 0, kMaxMagnitude);
     c.lifeVar = r.num("particleLifespanVariance");
     c.angle = r.num("angle"), c.angleVar = r.num("angleVariance");
     c.sourcePosition = {r.num("sourcePositionx"), r.num("sourcePositiony")};
@@ -214,7 +247,7 @@ ParticleConfig parseParticleConfig(const std::string& text) {
     if (!dict) dict = doc.child("dict");
     if (!dict) return config;
     std::map<std::string, Value> values = readDictionary(dict);
-    Reader r{values};
+    Reader r{values, config.adjusted};
     if (!r.has("maxParticles") && !r.has("emitterType")) return config;
     readCommon(r, config);
     readModes(r, config);
@@ -227,6 +260,21 @@ std::optional<std::string> decodeEmbeddedImage(const std::string& base64Text) {
     if (!bytes || bytes->empty()) return std::nullopt;
     if (!looksCompressed(*bytes)) return bytes;
     return inflateBytes(*bytes);
+}
+
+std::vector<std::string> particlePictureCandidates(const std::string& plistFile,
+                                                   const std::string& name) {
+    std::vector<std::string> out;
+    if (name.empty()) return out;
+    std::string folder = FileUtils::directoryOf(plistFile);
+    std::string base = name.substr(name.find_last_of('/') + 1);
+    bool unsafe = name[0] == '/' || name.find("..") != std::string::npos;
+    for (const std::string& n : {unsafe ? std::string() : name, base}) {
+        std::string c = folder.empty() ? n : folder + "/" + n;
+        if (n.empty() || c.find("..") != std::string::npos) continue;
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    return out;
 }
 
 }  // namespace tc

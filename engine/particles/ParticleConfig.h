@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/Renderer.h"
@@ -52,6 +53,10 @@ struct ParticleConfig {
     std::string textureFileName;
     std::string textureImageData;  // base64 text as written in the file
 
+    // Every value the parser had to change before the emitter could run it ("maxParticles 1e+09
+    // clamped to 20000", "duration \"nan\" is not a number: -1 used"); empty for a clean file.
+    std::vector<std::string> adjusted;
+
     // The drawing blend for the GL factor pair.
     BlendMode blendMode() const;
 };
@@ -59,11 +64,18 @@ struct ParticleConfig {
 // Parses property-list text. Anything that is not a particle list (not XML, no root
 // dictionary, no maxParticles or emitterType key) gives a config with valid = false. Values
 // are clamped to what the emitter can run (at most kMaxParticlesCap particles, no negative
-// life or size).
+// life, no magnitude past 1e7), and a value that is not a number counts as missing; each such
+// change is listed in `adjusted`.
 ParticleConfig parseParticleConfig(const std::string& text);
 
 // Decodes embedded picture data: base64 (whitespace ignored), then gzip or zlib inflation when
 // the bytes are compressed. Nothing for data that does not decode or inflates past 32 MiB.
 std::optional<std::string> decodeEmbeddedImage(const std::string& base64Text);
+
+// The files tried, in order, for the picture a particle list at `plistFile` names: the name
+// beside the list, then its bare file name beside the list. A name that is absolute or climbs
+// with ".." is only tried by its bare file name, so no list reaches outside the content.
+std::vector<std::string> particlePictureCandidates(const std::string& plistFile,
+                                                   const std::string& name);
 
 }  // namespace tc

@@ -23,15 +23,8 @@ float clamp01(float v) {
 // The picture named by the list, beside the list. A name that climbs out of the folder or is
 // absolute is reduced to its file name, so content cannot point the loader elsewhere.
 TexturePtr namedTexture(const std::string& plistFile, const std::string& name) {
-    if (name.empty()) return nullptr;
-    std::string folder = FileUtils::directoryOf(plistFile);
-    std::string base = name.substr(name.find_last_of('/') + 1);
-    bool unsafe = name[0] == '/' || name.find("..") != std::string::npos;
-    std::vector<std::string> candidates;
-    if (!unsafe) candidates.push_back(folder.empty() ? name : folder + "/" + name);
-    candidates.push_back(folder.empty() ? base : folder + "/" + base);
-    for (const std::string& c : candidates) {
-        if (c.empty() || c.find("..") != std::string::npos || !FileUtils::fullPath(c)) continue;
+    for (const std::string& c : particlePictureCandidates(plistFile, name)) {
+        if (!FileUtils::fullPath(c)) continue;
         if (TexturePtr t = Director::get()->textureCache().get(c)) return t;
     }
     return nullptr;

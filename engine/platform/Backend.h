@@ -41,6 +41,10 @@ public:
     virtual bool openView(Director& director, const SurfaceAttributes& surface) = 0;
     // Whether a person sees a window (the program then runs the real-time loop).
     virtual bool hasWindow() const = 0;
+    // The size in pixels of the window's drawing surface once openView() has opened it: the
+    // display's own resolution in full screen, more pixels than the window has points on a
+    // high-DPI display. Zero without a window.
+    virtual Size drawableSize() const { return {}; }
     virtual void setTitle(const std::string& title) = 0;
 
     // Hands the input gathered since the last call to `sink`.

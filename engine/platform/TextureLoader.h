@@ -1,6 +1,7 @@
 // Loading pictures for sprites. The engine keeps one Texture per file name (TextureCache) and
-// asks the loader only for the pixel size and a backend payload. The headless loader
-// (platform/headless) reads only the size from the PNG header; the SDL loader decodes the pixels.
+// asks the loader only for the pixel size and a backend payload. Both loaders first read the
+// picture's header and refuse a picture over the size budget (PictureHeader.h); the headless
+// loader (platform/headless) stops there, the SDL loader then decodes the pixels.
 #pragma once
 
 #include <memory>
@@ -27,7 +28,8 @@ public:
     virtual ~TextureLoader() = default;
     // Loads the picture at a full path; nothing when it cannot be read or decoded.
     virtual std::optional<LoadedTexture> load(const std::string& path) = 0;
-    // Loads a picture from encoded bytes (PNG); `key` names it for logs.
+    // Loads a picture from encoded bytes (any format PictureHeader.h reads); `key` names it for
+    // logs.
     virtual std::optional<LoadedTexture> loadFromMemory(const std::string& key,
                                                         const std::string& bytes) = 0;
 };

@@ -39,6 +39,11 @@ Director::~Director() {
     gDirector = nullptr;
 }
 
+void Director::setVisibleSize(Size view) {
+    assert(!running_ && !outgoing_ && "the view size is set before the first scene");
+    viewSize_ = view;
+}
+
 void Director::setView(const std::string& title) {
     hasView_ = true;
     viewTitle_ = title;
@@ -198,7 +203,7 @@ void Director::step() {
     // may end a process in the background without a word.
     runMainThreadCalls();
     if (!animating_ || ended_) {
-        store_->flush();
+        store_->flushWhenDue();
         return;
     }
     ++steps_;
@@ -208,7 +213,7 @@ void Director::step() {
         advanceFade(kStepSeconds);
     }
     drainPool();
-    store_->flush();
+    store_->flushWhenDue();
 }
 
 // ---- drawing ----

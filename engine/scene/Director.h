@@ -65,6 +65,9 @@ public:
     // ---- view ----
     Size getVisibleSize() const { return viewSize_; }
     Vec2 getVisibleOrigin() const { return {}; }
+    // The view's size once the platform has opened it, when that differs from the size asked
+    // for (a full screen, a high-DPI display). Only before a scene runs: screens lay out once.
+    void setVisibleSize(Size view);
     // View pixels (origin top left) to engine points (origin bottom left).
     Vec2 convertToGL(Vec2 inView) const { return {inView.x, viewSize_.height - inView.y}; }
     bool hasView() const { return hasView_; }

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/base/FileUtils.h"
+
 namespace tc::skel {
 
 namespace {
@@ -187,6 +189,15 @@ bool parseAtlas(const std::string& text, Atlas& out, std::string& error) {
     }
     parser.finishRegion();
     return true;
+}
+
+std::string atlasPagePicture(const std::string& atlasFile, const std::string& pageFile) {
+    std::string name = pageFile;
+    if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos)
+        name = name.substr(name.find_last_of('/') + 1);
+    if (name == "..") name.clear();
+    std::string folder = FileUtils::directoryOf(atlasFile);
+    return folder.empty() ? name : folder + "/" + name;
 }
 
 }  // namespace tc::skel

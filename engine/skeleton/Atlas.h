@@ -48,4 +48,8 @@ struct Atlas {
 // `out` emptied.
 [[nodiscard]] bool parseAtlas(const std::string& text, Atlas& out, std::string& error);
 
+// The picture file of a page: beside the atlas. A page name that is absolute or climbs with
+// ".." is reduced to its bare file name, so no atlas reaches outside the content.
+std::string atlasPagePicture(const std::string& atlasFile, const std::string& pageFile);
+
 }  // namespace tc::skel

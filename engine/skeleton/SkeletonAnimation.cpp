@@ -44,10 +44,9 @@ Loaded load(const std::string& jsonFile, const std::string& atlasFile, float sca
         return out;
     }
     // Page pictures sit beside the atlas; a page without a size line takes the picture's.
-    std::string folder = FileUtils::directoryOf(atlasFile);
     for (skel::AtlasPage& page : atlas.pages) {
-        std::string name = folder.empty() ? page.file : folder + "/" + page.file;
-        TexturePtr texture = Director::get()->textureCache().get(name);
+        TexturePtr texture =
+            Director::get()->textureCache().get(skel::atlasPagePicture(atlasFile, page.file));
         if (texture && page.width == 0) {
             page.width = static_cast<int>(texture->size().width);
             page.height = static_cast<int>(texture->size().height);

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -135,18 +136,47 @@ KeyValueStore::~KeyValueStore() {
 
 void KeyValueStore::load() {
     if (path_.empty()) return;
-    auto text = FileUtils::readFile(path_);
-    if (!text) return;  // no store yet: a first run
+    FileUtils::ReadProblem problem;
+    auto text = FileUtils::readFile(path_, kMaxFileBytes, &problem);
+    if (!text) {
+        // No store yet is a first run; anything else in its place is left alone.
+        if (problem != FileUtils::ReadProblem::Missing)
+            logInfo("key-value store " + path_ + " is " + FileUtils::describe(problem) +
+                    ": starting with defaults");
+        return;
+    }
     auto parsed = parse(*text);
     if (parsed) {
         entries_ = std::move(*parsed);
         return;
     }
     // Damaged or foreign: keep it for inspection, start with defaults.
-    std::string aside = path_ + ".damaged";
-    std::rename(path_.c_str(), aside.c_str());
-    logVerbose("key-value store damaged, moved aside to " + aside);
     reset_ = true;
+    setAside();
+}
+
+// Moves the damaged file to the first free "<file>.damaged[.N]". A hard link never replaces an
+// existing file, so an earlier damaged file survives even if two starts race; where links are
+// not supported, a rename to a name that is free is the next best.
+void KeyValueStore::setAside() {
+    constexpr int kMaxKept = 100;
+    int error = 0;
+    for (int n = 1; n <= kMaxKept; ++n) {
+        std::string aside = path_ + ".damaged" + (n == 1 ? "" : "." + std::to_string(n));
+        bool moved = ::link(path_.c_str(), aside.c_str()) == 0 && ::unlink(path_.c_str()) == 0;
+        if (!moved && errno == EEXIST) continue;
+        if (!moved && (errno == EPERM || errno == ENOTSUP || errno == EXDEV) &&
+            !FileUtils::exists(aside))
+            moved = std::rename(path_.c_str(), aside.c_str()) == 0;
+        if (moved) {
+            logInfo("key-value store damaged, moved aside to " + aside);
+            return;
+        }
+        error = errno;
+        break;
+    }
+    logInfo("key-value store " + path_ + " damaged and could not be moved aside (" +
+            (error ? std::strerror(error) : "too many kept") + "): starting with defaults");
 }
 
 std::string KeyValueStore::serialize(const std::map<std::string, Value>& entries) {
@@ -231,14 +261,46 @@ bool KeyValueStore::flush() {
         dirty_ = false;
         return true;
     }
+    if (write()) {
+        if (failures_ > 0) logInfo("key-value store " + path_ + " written again");
+        failures_ = 0;
+        stepsToRetry_ = 0;
+        dirty_ = false;
+        return true;
+    }
+    int error = errno;
+    if (failures_ == 0)
+        logInfo("key-value store " + path_ + " cannot be written (" + std::strerror(error) +
+                "): settings are kept for this run and the write is retried");
+    ++failures_;
+    stepsToRetry_ = failures_ >= 12 ? kMaxRetrySteps : std::min(kMaxRetrySteps, 1 << failures_);
+    return false;
+}
+
+void KeyValueStore::flushWhenDue() {
+    if (stepsToRetry_ > 0) {
+        --stepsToRetry_;
+        return;
+    }
+    flush();
+}
+
+// Temporary file, sync, rename; false with errno set when any of it fails.
+bool KeyValueStore::write() {
     std::string data = serialize(entries_);
     std::string temp = path_ + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    int error = errno;
     ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (ok && std::rename(temp.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
         ::unlink(temp.c_str());
+        errno = error;
         return false;
     }
     // Make the rename itself durable.
@@ -248,7 +310,6 @@ bool KeyValueStore::flush() {
         ::fsync(dfd);
         ::close(dfd);
     }
-    dirty_ = false;
     return true;
 }
 

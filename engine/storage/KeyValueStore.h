@@ -11,7 +11,14 @@
 //   b <key> 0|1        i <key> <int>        f <key> <float>        s <key> <text>
 //   end <number of entries> <crc32 of everything before this line, 8 hex digits>
 // A file that does not parse, or whose last line does not match, is damaged: it is moved aside
-// to "<file>.damaged" and the store starts empty.
+// to "<file>.damaged" (or "<file>.damaged.2", ".3" ... when earlier ones are there, so none is
+// overwritten) and the store starts empty. Anything that is not a regular file of at most
+// kMaxFileBytes in the store's place (a folder, a pipe, a device) is not read: the store starts
+// empty and says so in one line.
+//
+// A write that fails (a read-only or full disk) keeps the entries in memory; it is reported in
+// one line when it first fails, and the per-step flush retries it after 1, 2, 4 ... steps, at
+// most kMaxRetrySteps apart, so a full disk is not hammered every step.
 #pragma once
 
 #include <functional>
@@ -42,8 +49,16 @@ public:
     void deleteValueForKey(const std::string& key);
     bool hasKey(const std::string& key) const { return entries_.count(key) != 0; }
 
+    static constexpr size_t kMaxFileBytes = size_t(4) << 20;
+    static constexpr int kMaxRetrySteps = 3600;
+
     // Writes the file now if anything changed; false when it could not be written.
     bool flush();
+    // The director's flush at the end of a step: as flush(), but after a failed write it
+    // waits out the back-off before trying again.
+    void flushWhenDue();
+    // Failed writes since the last one that worked (0 while writes work).
+    int failedWrites() const { return failures_; }
     bool isDirty() const { return dirty_; }
     const std::string& path() const { return path_; }
     const std::map<std::string, Value>& entries() const { return entries_; }
@@ -62,12 +77,16 @@ public:
 
 private:
     void load();
+    void setAside();
+    bool write();
     void set(const std::string& key, Value v);
 
     std::string path_;
     std::map<std::string, Value> entries_;
     bool dirty_ = false;
     bool reset_ = false;
+    int failures_ = 0;      // failed writes in a row
+    int stepsToRetry_ = 0;  // per-step flushes to skip before the next try
     std::function<void(const std::string&)> observer_;
 };
 

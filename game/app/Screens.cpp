@@ -1,11 +1,13 @@
 // Scene factories; see Screens.h.
 #include "game/app/Screens.h"
 
+#include "game/levels/bridge/bridge.h"
+#include "game/levels/building/buildingMakeing.h"
 #include "game/levels/road/MakingRode.h"
+#include "game/levels/wall/WallBuild.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/LoadingScreen.h"
 #include "game/menus/MainScreen.h"
-#include "game/menus/PlaceholderScreen.h"
 #include "game/minigames/CatchMini.h"
 #include "game/minigames/SortingMini.h"
 
@@ -20,12 +22,11 @@ tc::Scene* LoadingScreenScene() {
 }
 
 tc::Scene* SiteScene(int site) {
-    // The levels are still being built; each stands in as a screen that names its site.
-    static const char* const kNames[4] = {"Road site", "Wall site", "Bridge site", "Building site"};
+    // Road, wall, bridge, building; anything else leads back to the site selection.
+    static tc::Scene* (*const kLevels[4])() = {MakingRode::createScene, WallBuild::createScene,
+                                               bridge::createScene, buildingMakeing::createScene};
     if (site < 1 || site > 4) return LevelSelectScene();
-    if (site == 1) return MakingRode::createScene();
-    return PlaceholderScreen::createScene(kNames[site - 1], PlaceholderScreen::Kind::Level,
-                                          LevelSelectScene);
+    return kLevels[site - 1]();
 }
 
 tc::Scene* CatchMiniScene() {

@@ -7,9 +7,11 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/Globals.h"
+#include "game/common/Design.h"
 
 using namespace tc;
 
@@ -55,6 +57,11 @@ private:
     uint64_t serial_ = 0;
 };
 
+constexpr WheelSpot kTruckWheels[3] = {
+    {"wheel_1.png", -156, -11}, {"wheel_1.png", 122, -13}, {"wheel_1.png", 268, -12}};
+constexpr WheelSpot kMixerWheels[3] = {
+    {"wheel_1.png", -126, 13}, {"wheel_1.png", 0, 13}, {"wheel_1.png", 232, 13}};
+
 }  // namespace
 
 ActionPtr cameraTo(double seconds, float x) {
@@ -85,6 +92,12 @@ bool handShowing(const Sprite* hand) {
 Sprite* picture(const char* file, Vec2 position) {
     Sprite* s = Sprite::create(file);
     s->setPosition(position);
+    return s;
+}
+
+Sprite* stretchedPicture(const char* file, Vec2 position) {
+    Sprite* s = picture(file, position);
+    s->setScale(scaleX, scaleY);
     return s;
 }
 
@@ -138,6 +151,45 @@ void WheelOwners::add(std::string owner, std::vector<Sprite*> wheels) {
 void WheelOwners::turn(const std::string& owner, int angle) const {
     for (const auto& [name, wheels] : owners_)
         if (name == owner) turnWheels(wheels, angle);
+}
+
+std::tuple<ParticleSystem*, SkeletonAnimation*, std::vector<Sprite*>> addDumperTruck(
+    Sprite* holder, const char* idle) {
+    ParticleSystem* dust = stoppedEmitter("particle_Dammer.plist", {374, 75});
+    holder->addChild(dust);
+    SkeletonAnimation* truck = machine("dumper_truck_animation", {-468, -254}, idle);
+    holder->addChild(truck);
+    return {dust, truck, addWheels(holder, kTruckWheels)};
+}
+
+std::tuple<SkeletonAnimation*, std::vector<Sprite*>, ParticleSystem*> addMixer(Sprite* holder) {
+    SkeletonAnimation* mixer = machine("concreat mixer_animation", {10, 25}, "concreate_vibrate");
+    holder->addChild(mixer);
+    std::vector<Sprite*> wheels = addWheels(holder, kMixerWheels);
+    ParticleSystem* pour = stoppedEmitter("CrudePartcle.plist", {-240, 91});
+    pour->setScaleX(-1);
+    holder->addChild(pour);
+    return {mixer, wheels, pour};
+}
+
+std::tuple<Sprite*, SkeletonAnimation*, Sprite*> addRoller(Sprite* holder) {
+    Sprite* front = picture("wheel_front.png", {302, -8});
+    holder->addChild(front);
+    SkeletonAnimation* roller =
+        machine("road_roller_animation", {-60, -89}, "road_rollder_vibration");
+    holder->addChild(roller);
+    Sprite* back = picture("wheel_back.png", {42, -33});
+    holder->addChild(back);
+    return {front, roller, back};
+}
+
+ProgressTimer* sidewaysBar(const BarSpot& spot) {
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create(spot.picture));
+    bar->setBarChangeRate({1, 0});
+    bar->setMidpoint(spot.fromRight ? Vec2(1, 1) : Vec2(0, 1));
+    bar->setPercentage(0);
+    bar->setPosition(design(spot.x, spot.y));
+    return bar;
 }
 
 void playOnce(const char* file) {

@@ -9,14 +9,20 @@
 //    every other one 254;
 //  - the hint hand that points at it, parked far off screen when a tap is accepted;
 //  - machines as transparent holder pictures carrying a skeleton, wheels and emitters, and the
-//    wheels' per-frame turn of 5 degrees;
+//    wheels' per-frame turn of 5 degrees; the machines more than one level drives (the dumper
+//    truck, the concrete mixer, the road roller) are put together here, the same everywhere;
+//  - the bars that grow sideways as a layer of road or concrete is laid;
 //  - looping machine sounds kept by id.
+//
+// With GameScreen.h (which brings the layer, the scene and the picture) it declares every engine
+// type a level's members are made of, so a level's header needs no declarations of its own.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,6 +33,7 @@
 namespace tc {
 class Node;
 class ParticleSystem;
+class ProgressTimer;
 class SkeletonAnimation;
 class Sprite;
 }  // namespace tc
@@ -117,6 +124,9 @@ bool handShowing(const tc::Sprite* hand);
 
 // A picture centred at `position`.
 tc::Sprite* picture(const char* file, tc::Vec2 position);
+// A picture centred at `position`, drawn at the screen's scale on each axis (scaleX, scaleY), as
+// the backgrounds and the world's fixed parts are.
+tc::Sprite* stretchedPicture(const char* file, tc::Vec2 position);
 // A fully transparent holder picture ("BT_camera.png") that carries a machine's skeleton,
 // wheels and emitters; its size is the frame of their local positions.
 tc::Sprite* holder(tc::Vec2 position);
@@ -158,6 +168,31 @@ public:
 private:
     std::vector<std::pair<std::string, std::vector<tc::Sprite*>>> owners_;
 };
+
+// ---- the shared machines ----
+// Each adds a machine's parts to its holder, in the order they are drawn; the level makes the
+// holder (where it stands, its scale and depth) and keeps the parts.
+
+// The dumper truck: its dust emitter, its skeleton looping `idle`, its three wheels.
+std::tuple<tc::ParticleSystem*, tc::SkeletonAnimation*, std::vector<tc::Sprite*>> addDumperTruck(
+    tc::Sprite* holder, const char* idle);
+// The concrete mixer: its skeleton, its three wheels and the emitter of its pour, mirrored
+// because the pour points backwards.
+std::tuple<tc::SkeletonAnimation*, std::vector<tc::Sprite*>, tc::ParticleSystem*> addMixer(
+    tc::Sprite* holder);
+// The road roller: its front wheel, its skeleton, its back wheel.
+std::tuple<tc::Sprite*, tc::SkeletonAnimation*, tc::Sprite*> addRoller(tc::Sprite* holder);
+
+// ---- bars ----
+
+// A layer laid sideways: a picture shown from one side as the bar's percentage grows.
+struct BarSpot {
+    const char* picture;
+    float x, y;  // design units
+    bool fromRight;
+};
+// The bar at 0 percent at its design point; the level scales and adds it.
+tc::ProgressTimer* sidewaysBar(const BarSpot& spot);
 
 // ---- sounds ----
 

@@ -1,6 +1,8 @@
 // The site selection; see LevelSelect.h.
 #include "game/menus/LevelSelect.h"
 
+#include <algorithm>
+
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -84,7 +86,7 @@ void LevelSelect::addBackdrops() {
         landscape->addChild(s, z);
         return s;
     };
-    fullScreen("BG_selection1.png", 0);
+    fitTiltToBackdrop(fullScreen("BG_selection1.png", 0)->getContentSize().width);
     Sprite* traveller = Sprite::create("BG_selection11.png");
     traveller->setPosition(design(-210, 422));
     traveller->setScale(minscale);
@@ -94,6 +96,18 @@ void LevelSelect::addBackdrops() {
                          Place::create(design(-210, 422)), DelayTime::create(1))));
     fullScreen("BG_selection2.png", 0);
     fullScreen("BG_selection3.png", 5);
+}
+
+// The landscape's layers run on past both sides of the screen, so that the tilt never slides
+// the screen past their edges. On a view narrow enough that this bleed, in pixels, is less
+// than the travel, the travel stops where the pictures end. A backdrop no wider than the
+// screen has no bleed to keep, and the limits stay as they are.
+void LevelSelect::fitTiltToBackdrop(float pictureWidth) {
+    constexpr float kDesignWidth = 1024;
+    float bleed = (pictureWidth - kDesignWidth) / 2 * scaleX - kTiltStepMargin;
+    if (bleed <= 0) return;
+    tiltLeftLimit = std::max(kTiltLeftLimit, -bleed);
+    tiltRightLimit = std::min(kTiltRightLimit, bleed);
 }
 
 void LevelSelect::addLivingLandscape() {
@@ -168,9 +182,9 @@ void LevelSelect::OnAcceleration(const Acceleration& a) {
     float step = 3 * static_cast<float>(a.x);
     // The limit is tested before the step, so x may pass it by one step until the next sample.
     if (a.x < 0)
-        x = x > kTiltLeftLimit ? x + step : kTiltLeftLimit;
+        x = x > tiltLeftLimit ? x + step : tiltLeftLimit;
     else
-        x = x < kTiltRightLimit ? x + step : kTiltRightLimit;
+        x = x < tiltRightLimit ? x + step : tiltRightLimit;
     landscape->setPositionX(x);
 }
 

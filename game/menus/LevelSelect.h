@@ -31,6 +31,8 @@ public:
     // How far the tilt may slide the landscape, in pixels.
     static constexpr float kTiltLeftLimit = -230;
     static constexpr float kTiltRightLimit = 200;
+    // One step of a firm tilt (3 px per g, at 2 g): how far the travel may pass its limit.
+    static constexpr float kTiltStepMargin = 6;
 
 protected:
     friend class GameScreen;
@@ -51,8 +53,12 @@ private:
     tc::Menu* selectMenu = nullptr;
     tc::MenuItemImage* homeButton = nullptr;
     tc::MenuItemImage* moreAppsButton = nullptr;
+    // The limits in force: the ones above, narrowed where the pictures end sooner.
+    float tiltLeftLimit = kTiltLeftLimit;
+    float tiltRightLimit = kTiltRightLimit;
 
     void addBackdrops();
+    void fitTiltToBackdrop(float pictureWidth);
     void addLivingLandscape();
     void addMenuItem();
     void selectSite(int n);

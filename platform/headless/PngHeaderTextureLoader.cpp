@@ -1,22 +1,21 @@
 // The header-only texture loader; see PngHeaderTextureLoader.h.
 #include "platform/headless/PngHeaderTextureLoader.h"
 
-#include <fstream>
+#include "engine/base/FileUtils.h"
+#include "engine/platform/PictureHeader.h"
 
 namespace tc {
 
 std::optional<LoadedTexture> PngHeaderTextureLoader::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string head(24, '\0');
-    in.read(&head[0], 24);
-    head.resize(static_cast<size_t>(in.gcount()));
-    return loadFromMemory(path, head);
+    // The whole file: a TIFF may keep its sizes at the end.
+    auto bytes = FileUtils::readFile(path);
+    if (!bytes) return std::nullopt;
+    return loadFromMemory(path, *bytes);
 }
 
-std::optional<LoadedTexture> PngHeaderTextureLoader::loadFromMemory(const std::string&,
+std::optional<LoadedTexture> PngHeaderTextureLoader::loadFromMemory(const std::string& key,
                                                                     const std::string& bytes) {
-    auto size = pngSize(bytes);
+    auto size = admitPicture(key, bytes);
     if (!size) return std::nullopt;
     LoadedTexture t;
     t.size = *size;

@@ -8,7 +8,8 @@
 
 namespace tc {
 
-// The loader for headless runs: sizes from PNG headers, no pixels.
+// The loader for headless runs: sizes from the picture's header (every format the window's
+// loader takes, under the same size budget), no pixels.
 class PngHeaderTextureLoader : public TextureLoader {
 public:
     std::optional<LoadedTexture> load(const std::string& path) override;

@@ -53,11 +53,11 @@ PictureDecoder::~PictureDecoder() {
     for (Job& job : abandoned) job.slot->finish(nullptr);
 }
 
-std::shared_ptr<DecodeSlot> PictureDecoder::decode(const std::string& path) {
+std::shared_ptr<DecodeSlot> PictureDecoder::decode(const std::string& name, std::string bytes) {
     auto slot = std::make_shared<DecodeSlot>();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({path, slot});
+        jobs_.push_back({name, std::move(bytes), slot});
     }
     wake_.notify_one();
     return slot;
@@ -73,7 +73,7 @@ void PictureDecoder::work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        job.slot->finish(decodePicture(job.path));
+        job.slot->finish(decodePicture(job.name, job.bytes));
     }
 }
 

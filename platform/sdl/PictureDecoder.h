@@ -42,12 +42,12 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues the picture file at `path` (a full path) and returns its slot.
-    std::shared_ptr<DecodeSlot> decode(const std::string& path);
+    // Queues the encoded picture `bytes` (`name` for refusal lines) and returns its slot.
+    std::shared_ptr<DecodeSlot> decode(const std::string& name, std::string bytes);
 
 private:
     struct Job {
-        std::string path;
+        std::string name, bytes;
         std::shared_ptr<DecodeSlot> slot;
     };
     void work();

@@ -2,7 +2,11 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
+#include <cstdio>
+
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "platform/headless/PngHeaderTextureLoader.h"
 #include "platform/headless/RecordingStandIns.h"
@@ -16,6 +20,14 @@ namespace tc::sdl {
 namespace {
 // Main-thread time a frame may spend turning decoded pictures into textures ahead of use.
 constexpr double kUploadSecondsPerFrame = 0.004;
+
+// Without a desktop SDL falls back to a video driver that shows nothing (offscreen, dummy): a
+// window there would play unseen. Chosen on purpose (SDL_VIDEODRIVER names it), it is allowed.
+bool hasDisplay() {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    bool invisible = driver == "offscreen" || driver == "dummy";
+    return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> makeSdlBackend(const BackendConfig& config, std::string& error) {
@@ -54,12 +66,20 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::init() {
     if (config_.view == BackendConfig::View::Window) {
+        // The name the desktop shows for the program (its sound stream, for one).
+        SDL_SetHint(SDL_HINT_APP_NAME, config_.title.c_str());
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error_ = std::string("no display to open a window on (") + SDL_GetError() +
+            error_ = std::string("cannot open a window: no display (") + SDL_GetError() +
                      "); use --headless";
             return false;
         }
         video_ = true;
+        if (!config_.hidden && !hasDisplay()) {
+            error_ =
+                "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is "
+                "set); use --headless";
+            return false;
+        }
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     fonts_ = std::make_unique<FontCache>();
@@ -132,7 +152,9 @@ bool SdlBackend::openWindow(const SurfaceAttributes& want) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, want.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, want.multisampleSamples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, want.multisampleSamples);
-    Uint32 flags = config_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // Resizable, and drawn at the display's own pixels on a high-DPI display.
+    Uint32 flags = (config_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE |
+                   SDL_WINDOW_ALLOW_HIGHDPI;
     if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int w = static_cast<int>(config_.size.width), h = static_cast<int>(config_.size.height);
     window_.reset(SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -156,7 +178,13 @@ bool SdlBackend::openWindow(const SurfaceAttributes& want) {
     }
     if (auto* platform = dynamic_cast<SdlPlatformServices*>(platform_.get()))
         platform->setWindow(window_.get());
-    SDL_GetWindowSize(window_.get(), &w, &h);
+    // The game lays out once, for the pixels the window has now. A later resize scales that
+    // frame into the window whole, with bars where the shape differs, and SDL maps the mouse
+    // and fingers back into the frame's pixels.
+    if (SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h) != 0)
+        SDL_GetWindowSize(window_.get(), &w, &h);
+    drawable_ = Size(static_cast<float>(w), static_cast<float>(h));
+    SDL_RenderSetLogicalSize(sdlRenderer_.get(), w, h);
     input_ = std::make_unique<SdlInput>(w, h);
     return true;
 }
@@ -210,7 +238,20 @@ bool SdlBackend::capture(Director& director, const std::string& path) {
     director.drawFrame();
     renderer_->setPresentOnEnd(window_ != nullptr);
     SurfacePtr pixels = renderer_->readPixels();
-    return pixels && IMG_SavePNG(pixels.get(), path.c_str()) == 0;
+    if (!pixels) return false;
+    // Opened without following a link in the file's place.
+    int fd = FileUtils::openOutput(path);
+    FILE* file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+    if (!rw) {
+        std::fclose(file);
+        return false;
+    }
+    return IMG_SavePNG_RW(pixels.get(), rw, 1) == 0;
 }
 
 std::string SdlBackend::userDataDir() {

@@ -39,6 +39,7 @@ public:
     void attach(Director& director) override;
     bool openView(Director& director, const SurfaceAttributes& surface) override;
     bool hasWindow() const override { return window_ != nullptr; }
+    Size drawableSize() const override { return drawable_; }
     void setTitle(const std::string& title) override;
     void pumpInput(InputSink& sink) override;
     void waitForInput(double maxSeconds) override;
@@ -62,6 +63,7 @@ private:
 
     BackendConfig config_;
     bool video_ = false;
+    Size drawable_;
     // Declared in the order of creation: released in reverse, textures before their renderer,
     // the window last, SDL itself after everything (in the destructor).
     std::unique_ptr<FontCache> fonts_;

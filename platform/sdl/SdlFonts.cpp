@@ -9,11 +9,14 @@
 
 namespace tc::sdl {
 
+// SDL_ttf counts its initialisations, so each cache takes one and gives it back: a cache that
+// went on an earlier one would end the font engine under another cache's open fonts.
 FontCache::FontCache() {
-    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    ready_ = TTF_Init() == 0;
 }
 
 FontCache::~FontCache() {
+    fallbacks_.clear();
     fonts_.clear();
     if (ready_) TTF_Quit();
 }
@@ -24,8 +27,17 @@ TTF_Font* FontCache::get(const std::string& fontFile, float fontSize) {
     auto key = std::make_pair(fontFile, points);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
+    auto redirected = fallbacks_.find(key);
+    if (redirected != fallbacks_.end()) return redirected->second;
     TTF_Font* font = nullptr;
     if (auto path = FileUtils::fullPath(fontFile)) font = TTF_OpenFont(path->c_str(), points);
+    if (!font && fontFile != kFallbackFontFile) {
+        logVerbose("unreadable font: " + fontFile + ", using " + kFallbackFontFile);
+        // The fallback's own entry owns it; this name only remembers where it went.
+        TTF_Font* fallback = get(kFallbackFontFile, fontSize);
+        fallbacks_[key] = fallback;
+        return fallback;
+    }
     if (!font) logVerbose("unreadable font: " + fontFile);
     // A null entry remembers the failure, so a missing font is looked for only once.
     return fonts_.emplace(key, FontPtr(font)).first->second.get();

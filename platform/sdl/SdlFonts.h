@@ -20,14 +20,15 @@ public:
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The font at that size; null when the file is missing or not a font (logged once with
-    // verbose logging).
+    // The font at that size; the fallback font (kFallbackFontFile) at that size when the file is
+    // missing or not a font; null when neither loads (logged once with verbose logging).
     TTF_Font* get(const std::string& fontFile, float fontSize);
     bool ready() const { return ready_; }
 
 private:
     bool ready_ = false;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fallbacks_;  // owned by fonts_
 };
 
 class TtfFontMetrics : public FontMetrics {

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
+#include <cstdint>
+
+#include "engine/base/FileUtils.h"
+#include "engine/platform/PictureHeader.h"
 
 namespace tc::sdl {
 
@@ -27,14 +30,6 @@ std::optional<LoadedTexture> wrap(SurfacePtr pixels, bool keepPixels) {
     return t;
 }
 
-// The size in a PNG file's header; nothing for a file that is not a PNG.
-std::optional<Size> headerSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string head(32, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    return pngSize(head);
-}
 }  // namespace
 
 SdlTextureData::SdlTextureData(SurfacePtr pixels) : picture_(std::make_shared<Picture>()) {
@@ -92,15 +87,45 @@ bool SdlTextureData::Picture::uploadIfDecoded(SDL_Renderer* renderer) {
     return true;
 }
 
+SurfacePtr decodePicture(const std::string& name, const std::string& bytes) {
+    // The size budget is checked from the header before SDL_image allocates anything.
+    auto size = admitPicture(name, bytes);
+    if (!size) {
+        IMG_SetError("refused by its header");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    // Decoded by content: SDL_image looks at the bytes, not at a file name.
+    SurfacePtr pixels = toRgba(IMG_Load_RW(rw, 1));
+    // A decoder may take its size from elsewhere than the header read above (a GIF's frame
+    // rather than its screen); what it made still keeps to the budget.
+    if (pixels && (uint32_t(pixels->w) > PictureBudget::kMaxSidePixels ||
+                   uint32_t(pixels->h) > PictureBudget::kMaxSidePixels)) {
+        IMG_SetError("decoded past the size budget");
+        return nullptr;
+    }
+    return pixels;
+}
+
 SurfacePtr decodePicture(const std::string& path) {
-    return toRgba(IMG_Load(path.c_str()));
+    auto bytes = FileUtils::readFile(path);
+    if (!bytes) {
+        IMG_SetError("cannot be read");
+        return nullptr;
+    }
+    return decodePicture(path, *bytes);
 }
 
 std::optional<LoadedTexture> SdlTextureLoader::load(const std::string& path) {
-    std::optional<Size> size = headerSize(path);
-    if (!size) return wrap(decodePicture(path), keepPixels_);
+    // Read and judged by its header here (the size budget, the sprite's size); decoded on the
+    // workers.
+    auto bytes = FileUtils::readFile(path);
+    if (!bytes || bytes->size() > size_t(INT32_MAX)) return std::nullopt;
+    std::optional<Size> size = admitPicture(path, *bytes);
+    if (!size) return std::nullopt;
     if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
-    auto data = std::make_unique<SdlTextureData>(decoder_->decode(path));
+    auto data = std::make_unique<SdlTextureData>(decoder_->decode(path, std::move(*bytes)));
     if (keepPixels_) data->keepPixels();
     waiting_.push_back(data->picture());
     LoadedTexture t;
@@ -109,11 +134,10 @@ std::optional<LoadedTexture> SdlTextureLoader::load(const std::string& path) {
     return t;
 }
 
-std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string&,
+std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string& key,
                                                               const std::string& bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    return wrap(toRgba(IMG_Load_RW(rw, 1)), keepPixels_);
+    if (bytes.size() > size_t(INT32_MAX)) return std::nullopt;
+    return wrap(decodePicture(key, bytes), keepPixels_);
 }
 
 void SdlTextureLoader::uploadReady(SDL_Renderer* renderer, double budgetSeconds) {

@@ -1,11 +1,11 @@
 // Pictures decoded with SDL2_image. The loader needs no window: it decodes into a straight-alpha
 // RGBA surface, and the renderer that first draws the picture turns it into its own texture.
 //
-// A PNG file is decoded on the decoder's worker threads: load() reads only its size from the
-// header and returns at once, so that a scene is built without waiting for its pixels. The
-// pixels are made into a texture on the main thread, ahead of time by uploadReady() (between
-// frames, as decodes finish) or at the latest when the picture is first drawn, which waits for
-// its decode: a frame is never drawn without its pictures.
+// A picture file is decoded on the decoder's worker threads: load() reads the file, takes its
+// size from the header (refusing one over the size budget) and returns at once, so that a scene is
+// built without waiting for its pixels. The pixels are made into a texture on the main thread,
+// ahead of time by uploadReady() (between frames, as decodes finish) or at the latest when the
+// picture is first drawn, which waits for its decode: a frame is never drawn without its pictures.
 #pragma once
 
 #include <cstdint>
@@ -85,8 +85,10 @@ private:
     std::vector<std::weak_ptr<SdlTextureData::Picture>> waiting_;
 };
 
-// Decodes a picture file into an RGBA32 surface; null when it cannot be read or decoded. Safe
-// on any thread.
+// Decodes a picture file into an RGBA32 surface; null (with the reason in IMG_GetError) when it
+// cannot be read or decoded, or its header is refused (PictureHeader.h). Safe on any thread.
 SurfacePtr decodePicture(const std::string& path);
+// The same for encoded bytes; `name` names them in the refusal line.
+SurfacePtr decodePicture(const std::string& name, const std::string& bytes);
 
 }  // namespace tc::sdl

@@ -96,14 +96,9 @@ void Autoplayer::playSort() {
         }
     }
     if (!pick) return;
-    drag_ = {};
-    drag_.on = true;
-    drag_.from = pick->centre();
-    drag_.to = dropPoint(into->box);
-    drag_.steps = kCarrySteps;
+    startDrag(pick->centre(), dropPoint(into->box), kCarrySteps);
     drag_.name = pick->name;
     drag_.sweepBy = 0.6f * into->box.size.width;
-    finger_.down(pick->centre());
 }
 
 // One step of carrying a belt object: along the way to its box, then along the box's top. The
@@ -116,15 +111,13 @@ void Autoplayer::carryToBox() {
                                 std::fabs(c.y - finger_.at().y) < 2);
     }
     if (drag_.step > 0 && !carrying) {
-        finger_.up();
-        drag_ = {};
+        endDrag();
         return;
     }
     if (++drag_.step > drag_.steps) {
         if (drag_.sweeping) {
             // Not taken anywhere along the box: let go and pick another.
-            finger_.up();
-            drag_ = {};
+            endDrag();
             wait(0.2);
             return;
         }
@@ -134,8 +127,7 @@ void Autoplayer::carryToBox() {
         drag_.step = 1;
         drag_.steps = kSweepSteps;
     }
-    float f = static_cast<float>(drag_.step) / static_cast<float>(drag_.steps);
-    finger_.move(drag_.from + (drag_.to - drag_.from) * f);
+    moveAlongDrag();
 }
 
 }  // namespace tc::autoplay

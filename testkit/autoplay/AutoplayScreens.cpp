@@ -164,12 +164,6 @@ void Autoplayer::playSelection() {
 
 // ---- the levels ----
 
-// A stand-in level says on screen what finishes it.
-void Autoplayer::playPlaceholder() {
-    const Thing* line = sight_.labelWith("Tap to finish");
-    if (line && ready()) tap(line->centre(), kRetrySeconds);
-}
-
 // The road level shows a hand on the machine that takes the next tap, and a hand over the
 // asphalt bucket while it waits to be dragged onto the mixer truck.
 void Autoplayer::playRoad() {
@@ -178,29 +172,17 @@ void Autoplayer::playRoad() {
     const Thing* bucket = sight_.find("road_asphalt.png");
     bool hintShown = !hands.empty() || dragHint;
     if (drag_.on) {
-        dragBucket();
+        // The bucket, once held, goes to where the hand points; the hand goes when it is taken.
+        dragTowards(dragHint, kRetrySeconds);
         return;
     }
-    if (hintWasShown_ && !hintShown) {
-        // The hint went away: the level took the answer.
-        ++hints_;
-        progress();
-        if (options_.verbose)
-            milestone("hint " + std::to_string(hints_) + " answered" +
-                      (hintTries_ > 1 ? " after " + std::to_string(hintTries_) + " touches" : ""));
-        hintTries_ = 0;
-    }
-    hintWasShown_ = hintShown;
+    noticeHint(hintShown);
     if (!hintShown) return;
     if (!hands.empty()) {
         Vec2 at = hands.front()->centre();
         if (atRest("hand", at, kRestSteps) && ready()) tap(answerTo(at), kRetrySeconds);
     } else if (bucket && atRest("bucket", bucket->centre(), kRestSteps) && ready()) {
-        drag_ = {};
-        drag_.on = true;
-        drag_.from = drag_.to = bucket->centre();
-        drag_.steps = kDragSteps;
-        finger_.down(bucket->centre());
+        startDrag(bucket->centre(), bucket->centre(), kDragSteps);
     }
 }
 
@@ -213,33 +195,12 @@ Vec2 Autoplayer::answerTo(Vec2 hand) {
         if (t.figure && t.box.size.width > 0) figures.push_back(&t);
     if (attempt == 0 || figures.empty()) return hand;
     auto distance = [hand](const Thing* t) {
-        float dx = std::max({t->box.minX() - hand.x, 0.0f, hand.x - t->box.maxX()});
-        float dy = std::max({t->box.minY() - hand.y, 0.0f, hand.y - t->box.maxY()});
-        return dx * dx + dy * dy;
+        Vec2 gap = gapTo(t->box, hand);
+        return gap.x * gap.x + gap.y * gap.y;
     };
     std::stable_sort(figures.begin(), figures.end(),
                      [&](const Thing* a, const Thing* b) { return distance(a) < distance(b); });
     return figures[static_cast<size_t>(attempt - 1) % figures.size()]->centre();
-}
-
-// Carries the bucket to where the hand points once it is held; lets go when it has been taken
-// (the hand goes away) or at the end of the way.
-void Autoplayer::dragBucket() {
-    const Thing* hint = sight_.find("Indication_Hand.png");
-    if (drag_.step > 0 && !hint) {
-        finger_.up();
-        drag_ = {};
-        return;
-    }
-    if (drag_.step == 0 && hint) drag_.to = hint->centre();
-    if (++drag_.step > drag_.steps) {
-        finger_.up();
-        drag_ = {};
-        wait(kRetrySeconds);
-        return;
-    }
-    float f = static_cast<float>(drag_.step) / static_cast<float>(drag_.steps);
-    finger_.move(drag_.from + (drag_.to - drag_.from) * f);
 }
 
 }  // namespace tc::autoplay

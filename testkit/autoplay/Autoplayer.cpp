@@ -2,9 +2,11 @@
 // are played in AutoplayScreens.cpp and AutoplayMiniGames.cpp.
 #include "testkit/autoplay/Autoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "engine/scene/Director.h"
 
@@ -17,12 +19,16 @@ struct ScreenRole {
     const char* screen;
     const char* game;  // the mini game's name in a plan; "" for a level
 };
+// clang-format off
 constexpr ScreenRole kScreenRoles[] = {
     {"MakingRode", ""},
-    {"PlaceholderScreen", ""},
+    {"WallBuild", ""},
+    {"bridge", ""},
+    {"buildingMakeing", ""},
     {"CatchMini", "catch"},
     {"SortingMini", "sort"},
 };
+// clang-format on
 
 const ScreenRole* roleOf(const std::string& screen) {
     for (const ScreenRole& r : kScreenRoles)
@@ -111,6 +117,11 @@ void Autoplayer::giveUp(const std::string& why) {
 Autoplayer::Status Autoplayer::beforeStep() {
     if (status_ != Status::Playing) return status_;
     now_ = director_.gameTime();
+    double limit = options_.secondsPerSite * double(std::max<size_t>(1, options_.sites.size()));
+    if (now_ > limit) {
+        giveUp("the plan took more than " + seconds(limit));
+        return status_;
+    }
     if (now_ - lastAdvance_ > options_.patienceSeconds) {
         giveUp("nothing advanced for " + seconds(options_.patienceSeconds));
         return status_;
@@ -127,9 +138,14 @@ Autoplayer::Status Autoplayer::beforeStep() {
         void (Autoplayer::*play)();
     };
     static constexpr ScreenPlay kPlays[] = {
-        {"MainScreen", &Autoplayer::playTitle}, {"LevelSelect", &Autoplayer::playSelection},
-        {"MakingRode", &Autoplayer::playRoad},  {"PlaceholderScreen", &Autoplayer::playPlaceholder},
-        {"CatchMini", &Autoplayer::playCatch},  {"SortingMini", &Autoplayer::playSort},
+        {"MainScreen", &Autoplayer::playTitle},
+        {"LevelSelect", &Autoplayer::playSelection},
+        {"MakingRode", &Autoplayer::playRoad},
+        {"CatchMini", &Autoplayer::playCatch},
+        {"SortingMini", &Autoplayer::playSort},
+        {"buildingMakeing", &Autoplayer::playBuilding},
+        {"WallBuild", &Autoplayer::playWall},
+        {"bridge", &Autoplayer::playBridge},  // the bridge level
     };
     for (const ScreenPlay& p : kPlays)
         if (sight_.screen() == p.screen) (this->*p.play)();
@@ -190,6 +206,51 @@ bool Autoplayer::atRest(const std::string& key, Vec2 point, int steps) {
 void Autoplayer::tap(Vec2 at, double thenWait) {
     finger_.tap(at);
     wait(thenWait);
+}
+
+void Autoplayer::noticeHint(bool shown) {
+    if (hintWasShown_ && !shown) {
+        ++hints_;
+        progress();
+        if (options_.verbose)
+            milestone("hint " + std::to_string(hints_) + " answered" +
+                      (hintTries_ > 1 ? " after " + std::to_string(hintTries_) + " touches" : ""));
+        hintTries_ = 0;
+    }
+    hintWasShown_ = shown;
+}
+
+void Autoplayer::startDrag(Vec2 from, Vec2 to, int steps) {
+    drag_ = {};
+    drag_.on = true;
+    drag_.from = from;
+    drag_.to = to;
+    drag_.steps = steps;
+    finger_.down(from);
+}
+
+void Autoplayer::moveAlongDrag() {
+    float f = static_cast<float>(drag_.step) / static_cast<float>(drag_.steps);
+    finger_.move(drag_.from + (drag_.to - drag_.from) * f);
+}
+
+void Autoplayer::endDrag() {
+    finger_.up();
+    drag_ = {};
+}
+
+void Autoplayer::dragTowards(const Thing* target, double retrySeconds) {
+    if (drag_.step > 0 && !target) {
+        endDrag();
+        return;
+    }
+    if (drag_.step == 0 && target) drag_.to = target->centre();
+    if (++drag_.step > drag_.steps) {
+        endDrag();
+        wait(retrySeconds);
+        return;
+    }
+    moveAlongDrag();
 }
 
 void Autoplayer::gameEnded() {

@@ -1,7 +1,8 @@
 // `tinycrew --autoplay SITES`: a player that plays the game by itself like an attentive child.
 // It looks at what is on screen (Sight), waits until what it wants to touch has come to rest,
 // and touches it with one finger (Finger): the play button, a site, the hint hand in a level,
-// the asphalt bucket onto the mixer truck, the offer's yes, the box under the falling objects,
+// the asphalt bucket onto the mixer truck, the wall's bricks, trowel, paint tin and roller
+// (AutoplayWall.cpp), the offer's yes, the box under the falling objects,
 // the belt's objects into their boxes, home on the completion popup (replay after a loss).
 //
 // For each site of the plan: from the site selection it opens the site, completes the level,
@@ -17,6 +18,7 @@
 
 #include <map>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,9 @@ public:
         double patienceSeconds = 60;
         // Mini games one site may take (lost ones are replayed) before giving up.
         int maxRounds = 20;
+        // Game seconds the whole plan may take, per site in it, whatever happens on the way
+        // (the patience above restarts with every advance, so it alone bounds nothing).
+        double secondsPerSite = 1800;
         // Where its touches go (a recorder on the way to the director); null: straight into
         // the director's queue.
         InputSink* sink = nullptr;
@@ -83,10 +88,22 @@ private:
     bool playDonePopup();
     void playTitle();
     void playSelection();
-    void playPlaceholder();
     void playRoad();
     Vec2 answerTo(Vec2 hand);
-    void dragBucket();
+    // ---- the building level (AutoplayBuilding.cpp) ----
+    void playBuilding();
+
+    // ---- the wall (AutoplayWall.cpp) ----
+    void playWall();
+    void chooseWallColour();
+    void continueWallGesture();
+    void carryWallBrick();
+    void useWallTrowel();
+    void rubWallRoller();
+    void endWallGesture();
+
+    // ---- the bridge (AutoplayBridge.cpp) ----
+    void playBridge();
 
     // ---- mini games (AutoplayMiniGames.cpp) ----
     void playCatch();
@@ -99,6 +116,20 @@ private:
     bool ready() const { return now_ >= nextTouch_; }
     void wait(double seconds) { nextTouch_ = now_ + seconds; }
     void tap(Vec2 at, double thenWait);
+    // A hint that went away was answered: counts it, and that is progress.
+    void noticeHint(bool shown);
+
+    // ---- drags ----
+    // Puts the finger down at `from` for a drag of `steps` moves on the way to `to`.
+    void startDrag(Vec2 from, Vec2 to, int steps);
+    // Moves the finger to where the drag's step has got to on its way.
+    void moveAlongDrag();
+    // Lifts the finger and forgets the drag.
+    void endDrag();
+    // One step of carrying a held thing to `target`, the place the level shows for it (taken as
+    // the drag's end on its first step): lets go once the target has gone after the first step
+    // (the level took the thing), or at the end of the way and then waits `retrySeconds`.
+    void dragTowards(const Thing* target, double retrySeconds);
     std::string gameName() const;
 
     Director& director_;
@@ -142,6 +173,21 @@ private:
     } drag_;
     // The catching box is held.
     bool holdingBox_ = false;
+
+    // The wall: the gesture under way, where the splashes were seen (the roller paints there),
+    // and the colour choice, seeded by the run's seed.
+    struct WallPlay {
+        enum Mode { None, Brick, Trowel, Roller } mode = None;
+        const Scene* scene = nullptr;
+        const Node* tool = nullptr;
+        Vec2 from, spot;
+        int moves = 0;
+        bool throwing = false;
+        // In the order first seen (the drawing order), so that every run rubs alike.
+        std::vector<std::pair<const Node*, Vec2>> splashes;
+        bool seeded = false;
+        std::minstd_rand rng;
+    } wall_;
 };
 
 // "312.4 s": game time as milestones show it.

@@ -1,6 +1,7 @@
 // Looking at the node tree; see Sight.h.
 #include "testkit/autoplay/Sight.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/scene/Director.h"
@@ -89,6 +90,11 @@ const Thing* Sight::labelWith(const std::string& part) const {
     for (const Thing& t : things_)
         if (!t.text.empty() && t.text.find(part) != std::string::npos) return &t;
     return nullptr;
+}
+
+Vec2 gapTo(const Rect& box, Vec2 p) {
+    return {std::max({box.minX() - p.x, 0.0f, p.x - box.maxX()}),
+            std::max({box.minY() - p.y, 0.0f, p.y - box.maxY()})};
 }
 
 bool isUnder(const Node* node, const Node* ancestor) {

@@ -52,6 +52,8 @@ private:
     std::vector<Thing> things_;
 };
 
+// How far `p` lies outside `box` along each axis (0 along an axis where it is within the box).
+Vec2 gapTo(const Rect& box, Vec2 p);
 // True when `node` is `ancestor` or lies under it.
 bool isUnder(const Node* node, const Node* ancestor);
 // The number in a picture's name after `prefix` ("catch_icon7.png", "catch_icon" -> 7); 0 when

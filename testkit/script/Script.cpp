@@ -490,6 +490,8 @@ std::optional<Script> parseScript(const std::string& file, const std::string& te
     };
     while (std::getline(in, raw)) {
         ++lineNo;
+        // A NUL would end the line early for anything reading it as C text.
+        if (raw.find('\0') != std::string::npos) return fail("a NUL byte in the line");
         if (!splitWords(raw, words)) return fail("unclosed quote");
         if (words.empty()) continue;
         std::string why;

@@ -1,9 +1,9 @@
 // State dumps; see StateDump.h.
 #include "testkit/script/StateDump.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -97,10 +97,7 @@ std::string stateJson(const RunContext& ctx) {
 }
 
 bool writeStateDump(const RunContext& ctx, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << stateJson(ctx);
-    return static_cast<bool>(out.flush());
+    return FileUtils::writeOutput(path, stateJson(ctx));
 }
 
 }  // namespace tc::script

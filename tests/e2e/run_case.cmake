@@ -1,7 +1,15 @@
 # Runs the executable once and checks its exit code and output.
 #   cmake -DEXE=... -DARGS="a;b" -DRC=0 -DMATCH=regex -DWORK=dir -P run_case.cmake
+# LINKS names files made, before the run, as links to a bait file that the run must not change.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+set(bait_file "${WORK}/bait.txt")
+file(WRITE ${bait_file} "left alone")
+foreach(link ${LINKS})
+    get_filename_component(folder ${WORK}/${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${bait_file} ${WORK}/${link} SYMBOLIC)
+endforeach()
 execute_process(COMMAND ${EXE} ${ARGS}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
@@ -17,3 +25,7 @@ foreach(f ${FILES})
         message(FATAL_ERROR "${f} was not written; output:\n${all}")
     endif()
 endforeach()
+file(READ ${bait_file} after)
+if(NOT after STREQUAL "left alone")
+    message(FATAL_ERROR "the run wrote through a link into ${bait_file}")
+endif()

@@ -3,11 +3,15 @@
 // the loading screen back to the title.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/Globals.h"
 #include "game/panel/SettingPanel.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
+#include "testkit/autoplay/Autoplayer.h"
 
 namespace game::test {
 namespace {
@@ -17,9 +21,6 @@ protected:
     void SetUp() override {
         launch();
         runUntil(3.1);  // the title's intro
-    }
-    void tapNode(tc::Node* n) {
-        driver().tap(n->getParent()->convertToWorldSpace(n->getPosition()));
     }
     // Waits out a scene change (and a little more); returns the screen then shown.
     std::string settle(double seconds = 0.6) {
@@ -33,8 +34,8 @@ protected:
     void toWallLevelEnd() {
         toSelection();
         tapDesign(106, 615);  // the wall site
-        ASSERT_EQ(settle(1.6), "PlaceholderScreen");
-        tapDesign(512, 384);  // finish it
+        ASSERT_EQ(settle(1.6), "WallBuild");
+        Setting->HaveUPlayMiniGame();  // the level's own end (its play has tests of its own)
         driver().advance(1.6);
         ASSERT_TRUE(Setting && Setting->offerShown);
     }
@@ -105,6 +106,20 @@ TEST_F(Flow, BackInALevelAsksAndEitherStaysOrLeaves) {
     EXPECT_EQ(settle(), "LevelSelect");
 }
 
+TEST_F(Flow, TheBuildingIsBuiltByTappingTheHookAndEndsWithTheOffer) {
+    toSelection();
+    tapDesign(819, 201);  // the building site
+    ASSERT_EQ(settle(1.6), "buildingMakeing");
+    tc::Node* hook = showing("hook_front.png");
+    ASSERT_NE(hook, nullptr);
+    // A child who taps the hook every few seconds; taps while the crane works are ignored.
+    tapUntilOffer(hook, 3.1, 60);
+    ASSERT_TRUE(Setting->offerShown);
+    driver().advance(1.6);
+    tapNode(Setting->offerNoButton);
+    EXPECT_EQ(settle(1.2), "LevelSelect");
+}
+
 TEST_F(Flow, HomeGoesThroughTheLoadingScreenToTheTitle) {
     toSelection();
     tapDesign(68, 710);
@@ -129,6 +144,30 @@ TEST_F(Flow, PanelHomeInAMiniGameLeadsToTheSelection) {
     driver().advance(0.3);
     tapDesign(168, 700);  // home
     EXPECT_EQ(settle(), "LevelSelect");
+}
+
+// The bridge from the site selection to its offer, played by the autoplayer as a child would.
+class BridgeFlow : public Flow {
+protected:
+    BridgeFlow() { addBridgeTestContent(contentDir_); }
+};
+
+TEST_F(BridgeFlow, TheBridgeSitePlaysToTheOfferAndNoLeadsBackToTheSelection) {
+    toSelection();
+    tapDesign(211, 340);  // the bridge site
+    ASSERT_EQ(settle(1.6), "bridge");
+    tc::autoplay::Autoplayer::Options o;
+    o.sites = {"bridge"};
+    std::ostringstream out, err;
+    tc::autoplay::Autoplayer player(director(), o, out, err);
+    for (int i = 0; i < 60 * 180 && !(Setting && Setting->offerShown); ++i) {
+        ASSERT_EQ(player.beforeStep(), tc::autoplay::Autoplayer::Status::Playing) << err.str();
+        driver().step();
+    }
+    ASSERT_TRUE(Setting && Setting->offerShown);
+    driver().advance(1.6);  // the offer grows in
+    tapNode(Setting->offerNoButton);
+    EXPECT_EQ(settle(1.2), "LevelSelect");
 }
 
 }  // namespace

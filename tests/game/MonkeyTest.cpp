@@ -15,18 +15,31 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/GameApplication.h"
 #include "game/common/ParentalGate.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
 #include "testkit/autoplay/Autoplayer.h"
 
 namespace game::test {
 namespace {
 
-const std::set<std::string> kScreens = {"MainScreen",       "LevelSelect", "LoadingScreen",
-                                        "MakingRode",       "CatchMini",   "SortingMini",
-                                        "PlaceholderScreen"};
+// clang-format off
+const std::set<std::string> kScreens = {
+    "MainScreen",
+    "LevelSelect",
+    "LoadingScreen",
+    "MakingRode",
+    "WallBuild",
+    "buildingMakeing",
+    "CatchMini",
+    "SortingMini",
+    "bridge",
+};
+// clang-format on
 
 class Monkey : public GameTest {
 protected:
+    // The child can play the bridge level through: its test machines have boxes to hit.
+    Monkey() { addBridgeTestContent(contentDir_); }
     // Plays `minutes` of game time with the child's hands seeded by `seed`. Returns "" when
     // the game held, else what went wrong.
     std::string play(uint32_t seed, double minutes);

@@ -4,6 +4,7 @@
 // pool. Run under the sanitizer preset, LeakSanitizer checks the heap at exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "game/app/Globals.h"
 #include "game/menus/LevelSelect.h"
 #include "game/panel/SettingPanel.h"
+#include "levels/bridge/BridgeContent.h"
 #include "support/GameTestSupport.h"
 
 namespace game::test {
@@ -46,24 +48,44 @@ std::ostream& operator<<(std::ostream& out, const Footprint& f) {
                << f.scheduled << ", pool " << f.pool << ", looping sounds " << f.loops << "}";
 }
 
+// Levels visited in every round besides the one that leads to the offer: opened from the site
+// selection, watched for a while with a tap where the first hint points, left through the
+// panel's home button while their actions still run.
+struct LevelVisit {
+    const char* screen;
+    float siteX, siteY;
+    double seconds;
+    float hintX, hintY;
+    const char* answered;  // the sound that says the tap on the hint was taken
+};
+constexpr LevelVisit kLevelVisits[] = {
+    {"bridge", 211, 340, 4.5, 385, 600, "crane.mp3"},
+};
+
 class Soak : public GameTest {
 protected:
+    // The visited levels' machines have boxes to tap.
+    Soak() { addBridgeTestContent(contentDir_); }
     Footprint footprint() {
-        size_t loops = 0;
-        for (const auto& e : driver().audio().liveEffects()) loops += e.second.loop ? 1 : 0;
         // Textures in use: the cache also keeps the last scene's for the next, whichever it was.
         return {countNodes(director().getRunningScene()), director().textureCache().inUseCount(),
-                director().scheduler().size(), director().poolSize(), loops};
+                director().scheduler().size(), director().poolSize(),
+                static_cast<size_t>(loopingSounds())};
     }
-    void tapNode(tc::Node* n) {
-        tc::Vec2 c = n->getParent()->convertToWorldSpace(n->getPosition());
-        driver().tap(c);
+    // A brick of the wall from the pile onto its slot: the level's actions run and end.
+    void layABrick() {
+        driver().touchDown(driver().design(348, 290));
+        for (int i = 1; i <= 10; ++i)
+            driver().touchMove(driver().design(348 - 14.6f * i, 290 + 19.5f * i));
+        driver().touchUp(driver().design(202, 485));
+        driver().advance(0.6);
     }
     // One round, from the site selection back to it.
     void round() {
-        tapDesign(106, 615);  // the wall site (a stand-in level that ends on a tap)
+        tapDesign(106, 615);  // the wall site
         driver().advance(1.6);
-        tapDesign(512, 384);  // finish the level
+        layABrick();
+        Setting->HaveUPlayMiniGame();  // the level's own end
         driver().advance(1.6);
         ASSERT_NE(Setting, nullptr);
         ASSERT_TRUE(Setting->offerShown);
@@ -78,7 +100,44 @@ protected:
         driver().advance(0.6);
         ASSERT_EQ(screenName(), "LevelSelect");
         driver().advance(1.0);  // the selection settles (tap effects, sparkles)
+        for (const LevelVisit& v : kLevelVisits) {
+            visit(v);
+            if (HasFatalFailure()) return;
+        }
         // The test's own records grow with every sound and host call; they are not the game's.
+        driver().audio().clearLog();
+        driver().host().calls.clear();
+    }
+    void visit(const LevelVisit& v) {
+        tapDesign(v.siteX, v.siteY);
+        driver().advance(1.6);
+        ASSERT_EQ(screenName(), v.screen);
+        driver().advance(v.seconds);
+        tapDesign(v.hintX, v.hintY);
+        auto effects = allEffects();
+        ASSERT_NE(std::find(effects.begin(), effects.end(), v.answered), effects.end());
+        driver().advance(0.5);
+        tapDesign(68, 700);  // the panel's menu
+        driver().advance(0.3);
+        tapDesign(168, 700);  // home
+        driver().advance(0.6);
+        ASSERT_EQ(screenName(), "LevelSelect");
+        driver().advance(1.0);
+    }
+    // One round of the building level, from the site selection to its offer and back.
+    void buildingRound() {
+        tapDesign(819, 201);  // the building site
+        driver().advance(1.6);
+        ASSERT_EQ(screenName(), "buildingMakeing");
+        tc::Node* hook = showing("hook_front.png");
+        ASSERT_NE(hook, nullptr);
+        tapUntilOffer(hook, 3.1, 60);
+        ASSERT_TRUE(Setting->offerShown);
+        driver().advance(1.6);
+        tapNode(Setting->offerNoButton);
+        driver().advance(1.2);
+        ASSERT_EQ(screenName(), "LevelSelect");
+        driver().advance(1.0);
         driver().audio().clearLog();
         driver().host().calls.clear();
     }
@@ -108,6 +167,21 @@ TEST_F(Soak, EveryRoundLeavesTheSameFootprint) {
         "soak: %d rounds, footprint %zu nodes, %zu textures; resident memory %ld KiB "
         "after the first round, %ld KiB after the last\n",
         soakRounds(), start.nodes, start.textures, memoryAfterFirst, residentKiB());
+}
+
+TEST_F(Soak, EveryBuildingRoundLeavesTheSameFootprint) {
+    computeScaleFactors(1024, 768);
+    driver().runScene(LevelSelect::createScene());
+    driver().advance(1.0);
+    buildingRound();
+    Footprint start = footprint();
+    for (int r = 1; r < soakRounds(); ++r) {
+        buildingRound();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(footprint(), start) << "after building round " << r + 1;
+    }
+    std::printf("soak: %d building rounds, footprint %zu nodes, %zu textures\n", soakRounds(),
+                start.nodes, start.textures);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ TEST(Options, RefusesWhatCannotBeUsed) {
                                                        {"--record", "r", "--headless"},
                                                        {"--record", "r", "--replay", "b"},
                                                        {"--fullscreen", "--headless"},
+                                                       {"--headless"},
+                                                       {"--headless", "--seed", "3"},
                                                        {"extra"}};
     for (const auto& args : bad) {
         ParseResult r = parse(args);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "PlatformTestSupport.h"
 #include "engine/base/FileUtils.h"
@@ -25,8 +26,9 @@ using script::ParseError;
 using script::parseScript;
 
 TEST(ScriptParser, RefusesBadLinesWithFileAndLine) {
+    using namespace std::literals;
     struct Case {
-        const char* text;
+        std::string_view text;
         const char* message;
     };
     const Case cases[] = {
@@ -47,10 +49,11 @@ TEST(ScriptParser, RefusesBadLinesWithFileAndLine) {
         {"tap 1 2\nview 800 600\n", "t.txt:2: \"view\" belongs before the first command"},
         {"key home\n", "t.txt:1: unknown key"},
         {"tap 1 2 3\n", "t.txt:1: unexpected \"3\""},
+        {"wait 1\nwait 0.1\0garbage\n"sv, "t.txt:2: a NUL byte in the line"},
     };
     for (const Case& c : cases) {
         ParseError e;
-        EXPECT_FALSE(parseScript("t.txt", c.text, e)) << c.text;
+        EXPECT_FALSE(parseScript("t.txt", std::string(c.text), e)) << c.text;
         EXPECT_EQ(e.message.rfind(c.message, 0), 0u) << c.text << " gave " << e.message;
     }
 }

@@ -15,9 +15,9 @@ line saying so.
 """
 
 import argparse
-import concurrent.futures
 import hashlib
 import json
+import multiprocessing
 import os
 import plistlib
 import re
@@ -36,6 +36,12 @@ FONT_FILE = "Comfortaa-Bold.ttf"
 FONT_SOURCE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
 FONT_LICENCE = "/usr/share/doc/fonts-comfortaa/OFL.txt.gz"
 FONT_LICENCE_OUT = "Comfortaa-OFL.txt"
+# The font labels fall back on when theirs cannot be loaded: another family, so that a broken
+# rounded font still leaves text on screen. Named as the game looks for it, without the table.
+FALLBACK_FILE = "fallback.ttf"
+FALLBACK_SOURCE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FALLBACK_LICENCE = "/usr/share/doc/fonts-dejavu-core/copyright"
+FALLBACK_LICENCE_OUT = "fallback-licence.txt"
 
 
 class Task:
@@ -60,12 +66,25 @@ class Task:
         return h.hexdigest()
 
 
+# Content is read by whoever runs the game (another user, a system-wide install), while the
+# temporary files it is written through are made private (0600).
+CONTENT_MODE = 0o644
+
+
 def atomic_write(target, data):
     folder = os.path.dirname(target)
     fd, tmp = tempfile.mkstemp(dir=folder, prefix=".tmp-")
     with os.fdopen(fd, "wb") as f:
         f.write(data)
+    os.chmod(tmp, CONTENT_MODE)
     os.replace(tmp, target)
+
+
+def publish(paths):
+    """Makes every existing output readable by all, whichever recipe wrote it."""
+    for path in paths:
+        if os.path.isfile(path) and not os.path.islink(path):
+            os.chmod(path, CONTENT_MODE)
 
 
 def svg_size(svg_path):
@@ -150,6 +169,15 @@ def font_tasks(src, out):
                                             True)))
     else:
         print(f"assets: {FONT_SOURCE} not found (package fonts-comfortaa): the font is not copied")
+    if os.path.exists(FALLBACK_SOURCE) and os.path.exists(FALLBACK_LICENCE):
+        tasks.append(Task([os.path.join(out, FALLBACK_FILE)], [FALLBACK_SOURCE], "copy",
+                          lambda: copy_file(FALLBACK_SOURCE, os.path.join(out, FALLBACK_FILE))))
+        tasks.append(Task([os.path.join(out, FALLBACK_LICENCE_OUT)], [FALLBACK_LICENCE], "copy",
+                          lambda: copy_file(FALLBACK_LICENCE,
+                                            os.path.join(out, FALLBACK_LICENCE_OUT))))
+    else:
+        print(f"assets: {FALLBACK_SOURCE} not found (package fonts-dejavu-core): "
+              "no fallback font")
     return tasks
 
 
@@ -159,6 +187,37 @@ def script_hash(names):
         with open(os.path.join(HERE, name), "rb") as f:
             h.update(f.read())
     return h.hexdigest()
+
+
+# The steps of the running build; forked workers inherit the list and run steps by index, as
+# the steps' closures cannot be sent to another process.
+_steps = []
+
+
+def _run_step(index):
+    try:
+        _steps[index].run()
+        return index, None
+    except Exception as exc:
+        return index, str(exc) or type(exc).__name__
+
+
+def run_in_workers(steps, jobs):
+    """Runs the steps in `jobs` worker processes (much of the sound synthesis is Python, which
+    threads could not run side by side) and yields (index, error or None) as each ends."""
+    global _steps
+    _steps = steps
+    if not steps:
+        return
+    with multiprocessing.get_context("fork").Pool(max(1, min(jobs, len(steps)))) as pool:
+        yield from pool.imap_unordered(_run_step, range(len(steps)))
+
+
+def first_steps(recipe):
+    for rank, start in enumerate(("sound:music", "sound:effect:cheer", "sound:voice", "sound")):
+        if recipe.startswith(start):
+            return rank
+    return 4
 
 
 def run_tasks(tasks, out, jobs, script_hashes):
@@ -180,35 +239,49 @@ def run_tasks(tasks, out, jobs, script_hashes):
         if all(os.path.exists(o) and stamps.get(os.path.basename(o)) == key for o in task.outputs):
             continue
         todo.append((task, key))
+    # The longest steps first (the music, the cheer's crowd, the voices), so that the many short
+    # ones fill the cores around them.
+    todo.sort(key=lambda item: first_steps(item[0].recipe))
     for tool in sorted(skipped_tools):
         print(f"assets: {tool} not found: the outputs that need it are not built")
     failures = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        futures = {pool.submit(task.run): (task, key) for task, key in todo}
-        for future in concurrent.futures.as_completed(futures):
-            task, key = futures[future]
-            try:
-                future.result()
-            except Exception as exc:  # report every broken source, not only the first
-                failures.append(f"{', '.join(map(os.path.basename, task.outputs))}: {exc}")
-                continue
-            for o in task.outputs:
-                stamps[os.path.basename(o)] = key
+    for index, error in run_in_workers([task for task, _ in todo], jobs):
+        task, key = todo[index]
+        if error is not None:  # report every broken source, not only the first
+            failures.append(f"{', '.join(map(os.path.basename, task.outputs))}: {error}")
+            continue
+        for o in task.outputs:
+            stamps[os.path.basename(o)] = key
     atomic_write(stamp_path, json.dumps(stamps, indent=1, sort_keys=True).encode())
+    publish(o for task in tasks for o in task.outputs)
     print(f"assets: {len(todo) - len(failures)} made, {len(tasks) - len(todo)} up to date")
     return failures
+
+
+def machine_cores():
+    try:
+        return len(os.sched_getaffinity(0))
+    except (AttributeError, OSError):
+        return os.cpu_count() or 2
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--src", required=True, help="the assets folder (with src/)")
     parser.add_argument("--out", required=True, help="the folder the game reads")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=int, default=machine_cores(),
+                        help="parallel steps (default: the cores this process may use)")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
     import skeletons
-    import sounds
+
+    try:
+        import sounds
+    except ImportError as exc:  # numpy, for the sound synthesis
+        print(f"assets: Python module {exc.name} not found (package python3-{exc.name}): "
+              "the sounds are not built")
+        sounds = None
 
     common = ["build_assets.py"]
     hashes = {
@@ -218,13 +291,13 @@ def main():
         "gunzip": script_hash(common),
         "sound": script_hash(common + ["sounds.py", "synth.py", "synth_title.py",
                                          "synth_minis.py", "synth_loading.py",
-                                         "synth_road.py", "synth_building.py",
+                                         "synth_road.py", "synth_building.py", "synth_bridge.py",
                                          "synth_wall.py"]),
         "skeleton": script_hash(common + ["skeletons.py"]),
     }
     tasks = (picture_tasks(args.src, args.out) + particle_tasks(args.src, args.out)
              + font_tasks(args.src, args.out)
-             + sounds.tasks(args.src, args.out, Task)
+             + (sounds.tasks(args.src, args.out, Task) if sounds else [])
              + skeletons.tasks(args.src, args.out, Task))
     failures = run_tasks(tasks, args.out, args.jobs, hashes)
     for line in failures:

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import building_layout as plan  # noqa: E402
 import check_outputs  # noqa: E402
+import check_sounds  # noqa: E402
 import synth  # noqa: E402
 import synth_building  # noqa: E402
 
@@ -268,10 +269,8 @@ class Sound(unittest.TestCase):
     def test_crane_sound_loops_without_a_click(self):
         samples = synth_building.effect_crane()
         self.assertAlmostEqual(len(samples) / synth.RATE, 2.0, places=2)
-        edge = int(0.005 * synth.RATE)
-        peak = max(abs(s) for s in samples)
-        self.assertLess(max(abs(s) for s in samples[:edge]), 0.02 * peak)
-        self.assertLess(max(abs(s) for s in samples[-edge:]), 0.02 * peak)
+        # The hum runs on through the loop point: joined to itself, no gap and no click.
+        self.assertEqual(check_sounds.seam_faults(synth.view(samples), synth.RATE), [])
 
 
 def main():

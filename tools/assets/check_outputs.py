@@ -163,7 +163,8 @@ def check_fonts(out, names):
         problem(f"fonts.txt: {exc}")
         return
     for name in names:
-        shipped = table.get(name)
+        # A name the table does not map is looked for as a file of its own (the fallback font).
+        shipped = table.get(name) or (name if os.path.exists(os.path.join(out, name)) else None)
         if not shipped:
             problem(f"font {name}: not in fonts.txt")
             continue

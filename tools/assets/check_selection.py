@@ -3,10 +3,12 @@
 
     python3 tools/assets/check_selection.py --out build/default/assets
 
-- the full-screen pictures are 1024 x 768, and the five poses of the turning crane share one
+- the full-screen pictures are 1024 x 768, the landscape's three layers with the same bleed
+  on both sides, wide enough for the tilt's travel (230 px to one side, 200 to the other, at a
+  design-to-pixel scale of 1), and the five poses of the turning crane share one
   size (the frame animation swaps them in place);
 - the front layer BG_selection3 is fully transparent over the four site signs and the two
-  corner buttons (it is drawn in front of them), and both layers over the backdrop are mostly
+  corner buttons, and the home button leaves the wall's sign whole (it is drawn in front of them), and both layers over the backdrop are mostly
   transparent;
 - the loading skeleton's timelines are in time order (the engine refuses them otherwise), the
   hammer's face meets the post's top at each of the screen's eight knock cues, a tossed brick
@@ -26,10 +28,14 @@ KNOCKS = [1.5 + 0.41 * k for k in range(8)]
 TOSSES = [4.78 + 0.5 * k for k in range(8)]
 # Design points the front layer must leave clear: the signs' boards (half sizes of the board
 # inside the 180 px sign picture) and the corner buttons (radius).
-SIGNS = [(430, 459), (106, 615), (211, 340), (819, 201)]
 BOARD = (-76, 76, -34, 78)  # x0, x1, y0, y1 around a sign's centre, y up
+LOW_BOARD = (-76, 76, -54, 38)  # the wall's sign, lower below the home button
+SIGNS = [(430, 459, BOARD), (106, 615, LOW_BOARD), (211, 340, BOARD), (819, 201, BOARD)]
 BUTTONS = [(68, 710), (956, 710)]
 BUTTON_R = 44
+LANDSCAPE = ("BG_selection1", "BG_selection2", "BG_selection3")
+TILT_TRAVEL = 230  # the tilt's larger travel, px, plus one accelerometer step below
+TILT_STEP = 6
 
 problems = []
 
@@ -53,10 +59,18 @@ def alpha(rows, x, y_up, h):
 
 
 def check_pictures(out):
-    for name in ("BG_selection1", "BG_selection2", "BG_selection3", "bg_landscape", "loading_bg"):
+    for name in ("bg_landscape", "loading_bg"):
         w, h = png_size(os.path.join(out, name + ".png"))
         if (w, h) != (1024, 768):
             problem(f"{name}.png is {w} x {h}, not 1024 x 768")
+    sizes = {png_size(os.path.join(out, name + ".png")) for name in LANDSCAPE}
+    if len(sizes) != 1:
+        problem(f"the landscape's layers differ in size: {sorted(sizes)}")
+    w, h = min(sizes)
+    bleed = (w - 1024) // 2
+    if h != 768 or (w - 1024) % 2 or bleed < TILT_TRAVEL + TILT_STEP:
+        problem(f"the landscape's layers are {w} x {h}: not 768 high with a bleed of at least "
+                f"{TILT_TRAVEL + TILT_STEP} on each side of 1024")
     images = {name: read_png(os.path.join(out, name + ".png"))
               for name in ("BG_selection2", "BG_selection3")}
     sizes = {png_size(os.path.join(out, n + ".png"))
@@ -64,18 +78,28 @@ def check_pictures(out):
     if len(sizes) != 1:
         problem(f"the crane's poses differ in size: {sorted(sizes)}")
     w, h, rows = images["BG_selection3"]
-    for cx, cy in SIGNS:
-        covered = [(x, y) for x in range(cx + BOARD[0], cx + BOARD[1], 4)
-                   for y in range(cy + BOARD[2], cy + BOARD[3], 4)
+    # Design x in the layer's pixels: the bleed is left of design 0.
+    left = (w - 1024) // 2
+    for cx, cy, board in SIGNS:
+        cx += left
+        covered = [(x, y) for x in range(cx + board[0], cx + board[1], 4)
+                   for y in range(cy + board[2], cy + board[3], 4)
                    if 0 <= x < w and 0 <= y < h and alpha(rows, x, y, h) > 0]
         if covered:
-            problem(f"BG_selection3 covers the sign at ({cx}, {cy}), e.g. at {covered[0]}")
+            problem(f"BG_selection3 covers the sign at ({cx - left}, {cy}), e.g. at {covered[0]}")
     for cx, cy in BUTTONS:
+        cx += left
         covered = [(x, y) for x in range(cx - BUTTON_R, cx + BUTTON_R, 4)
                    for y in range(cy - BUTTON_R, cy + BUTTON_R, 4)
                    if math.hypot(x - cx, y - cy) <= BUTTON_R and alpha(rows, x, y, h) > 0]
         if covered:
-            problem(f"BG_selection3 covers the button at ({cx}, {cy}), e.g. at {covered[0]}")
+            problem(f"BG_selection3 covers the button at ({cx - left}, {cy}), e.g. at {covered[0]}")
+    # The home button (a circle in the corner) stays clear of the wall's sign below it.
+    hx, hy = BUTTONS[0]
+    wx, wy, board = SIGNS[1]
+    # The button's centre is above the board's top edge, so the gap is straight down.
+    if hy - (wy + board[3]) < BUTTON_R:
+        problem(f"the home button at ({hx}, {hy}) covers the wall's sign (top at {wy + board[3]})")
     for name in ("BG_selection2", "BG_selection3"):
         w, h, rows = images[name]
         clear = sum(1 for y in range(0, h, 4) for x in range(0, w, 4) if alpha(rows, x, y, h) == 0)

@@ -11,25 +11,29 @@ from svgkit import (CREAM, GREEN, GREY, GREY_DARK, ORANGE, OUTLINE, RED, RED_DAR
 
 SIZE = 180
 BOARD = (14, 12, 152, 112)  # x, y, w, h of the sign's frame
+# The wall's sign stands at the top left, just below the home button in the corner: its board
+# is lower and shorter, on short posts, so that the button leaves the whole board in view.
+LOW_BOARD = (14, 52, 152, 92)
 
 
-def inner_clip(doc, clip_id):
-    x, y, w, h = BOARD
+def inner_clip(doc, clip_id, board):
+    x, y, w, h = board
     doc.define(f'<clipPath id="{clip_id}">{rect(x + 12, y + 12, w - 24, h - 24, 10)}</clipPath>')
     return x + 12, y + 12, w - 24, h - 24
 
 
-def sign(name, picture, note):
+def sign(name, picture, note, board):
     doc = Doc(name, SIZE, SIZE, note)
-    x, y, w, h = BOARD
+    x, y, w, h = board
     doc.add(ellipse(90, 168, 62, 9, fill=OUTLINE, opacity=0.2))
     for px in (52, 116):
-        doc.add(rect(px, y + h - 6, 13, 64, 5, fill="#b07a4a", stroke=OUTLINE, stroke_width=4))
+        doc.add(rect(px, y + h - 6, 13, 188 - (y + h), 5, fill="#b07a4a", stroke=OUTLINE,
+                     stroke_width=4))
     doc.add(path("M30,172 q8,-18 14,0 q6,-16 12,0 M124,172 q8,-18 14,0 q6,-16 12,0",
                  fill=GREEN, stroke=OUTLINE, stroke_width=3.5, stroke_linejoin="round"))
     doc.add(rect(x + 3, y + 7, w, h, 20, fill=OUTLINE, opacity=0.22),
             rect(x, y, w, h, 20, fill=YELLOW, stroke=OUTLINE, stroke_width=5))
-    ix, iy, iw, ih = inner_clip(doc, "inner")
+    ix, iy, iw, ih = inner_clip(doc, "inner", board)
     doc.add(rect(ix, iy, iw, ih, 10, fill=SKY))
     doc.add(group(picture(ix, iy, iw, ih), clip_path="url(#inner)"))
     doc.add(rect(ix, iy, iw, ih, 10, fill="none", stroke=OUTLINE, stroke_width=4))
@@ -111,12 +115,12 @@ def building(x, y, w, h):
     return items
 
 
-def light(name, note):
+def light(name, note, board):
     doc = Doc(name, SIZE, SIZE, note)
     doc.define('<radialGradient id="bulb"><stop offset="0" stop-color="#fffbe0"/>'
                '<stop offset="0.45" stop-color="#ffe066" stop-opacity="0.95"/>'
                '<stop offset="1" stop-color="#ffd34d" stop-opacity="0"/></radialGradient>')
-    x, y, w, h = BOARD
+    x, y, w, h = board
     points = []
     for k in range(6):
         points.append((x + 10 + k * (w - 20) / 5, y + 6))
@@ -131,11 +135,13 @@ def light(name, note):
 
 
 def sites():
-    table = [("BT_selection3", road, "road"), ("BT_selection2", wall, "wall"),
-             ("BT_selection1", bridge, "bridge"), ("BT_selection4", building, "building")]
+    table = [("BT_selection3", road, "road", BOARD), ("BT_selection2", wall, "wall", LOW_BOARD),
+             ("BT_selection1", bridge, "bridge", BOARD),
+             ("BT_selection4", building, "building", BOARD)]
     docs = []
-    for name, picture, site in table:
-        docs.append(sign(name, picture, f"Site button: the {site}."))
-        docs.append(light(name + "_1", f"Blinking light of the {site} site, drawn on its frame."))
+    for name, picture, site, board in table:
+        docs.append(sign(name, picture, f"Site button: the {site}.", board))
+        docs.append(light(name + "_1", f"Blinking light of the {site} site, drawn on its frame.",
+                          board))
     return docs
 

@@ -21,7 +21,7 @@ HILL_FAR = "#b3e3a4"
 EARTH = "#e3b97e"
 EARTH_DARK = "#c98f55"
 EARTH_DEEP = "#b47b48"
-PIT = "#edcf98"
+PIT = "#e8c187"
 SAND = "#f2c46d"
 SAND_DARK = "#d49a3a"
 CONCRETE = "#b9bdc3"
@@ -124,10 +124,8 @@ def world_items():
                           stroke=EARTH_DEEP, stroke_width=10, stroke_linecap="round", opacity=0.6))
     items.append(rect(RAMP_FOOT_X - 20, up(PIT_FLOOR), PIT_END - RAMP_FOOT_X + 60, PIT_FLOOR + 10,
                       fill=PIT, stroke=OUTLINE, stroke_width=5))
-    for _ in range(40):
-        x = rng.uniform(RAMP_FOOT_X, PIT_END)
-        items.append(ellipse(x, up(rng.uniform(10, 60)), rng.uniform(5, 11), rng.uniform(3, 6),
-                             fill=EARTH_DARK, opacity=0.6))
+    specks = [(rng.uniform(RAMP_FOOT_X + 60, PIT_END), rng.uniform(10, 60), rng.uniform(5, 11),
+               rng.uniform(3, 6)) for _ in range(40)]
     # Grass in front of everything left of the pit; the ramp is a band of earth across it.
     items.append(path(f"M-10,{up(ROAD_NEAR)} L{RAMP_TOP_X},{up(ROAD_NEAR)} "
                       f"L{RAMP_FOOT_X},{up(ramp_y)} L{RAMP_FOOT_X + 40},{up(PIT_FLOOR)} "
@@ -145,8 +143,11 @@ def world_items():
     right_bank = (f"M{PIT_END},{up(PIT_FLOOR)} L{PIT_END + 180},{up(ROAD_NEAR)} "
                   f"L{WORLD_W + 10},{up(ROAD_NEAR)} L{WORLD_W + 10},{WORLD_H} L{PIT_END},{WORLD_H} Z")
     items.append(path(right_bank, fill=GREEN, stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"))
-    items.append(rect(RAMP_FOOT_X - 40, up(PIT_FLOOR) + 4, PIT_END - RAMP_FOOT_X + 60, PIT_FLOOR,
-                      fill=PIT))
+    # The pit floor once more over the foot of the banks' outlines, from the grass edge on: it
+    # must not cover the grass and the ramp's foot left of it. Its specks go on top.
+    items.append(rect(RAMP_FOOT_X + 40 + 3, up(PIT_FLOOR) + 4, PIT_END - RAMP_FOOT_X - 46,
+                      PIT_FLOOR, fill=PIT))
+    items += [ellipse(x, up(y), rx, ry, fill=EARTH_DARK, opacity=0.6) for x, y, rx, ry in specks]
     for x in range(40, RAMP_FOOT_X - 80, 70):
         top = min(300, ROAD_NEAR - 70 - max(0, x - RAMP_TOP_X + 110) * slope)
         if top > 40:

@@ -19,6 +19,10 @@ from svgkit import (GREEN, GREEN_DARK, GREY, ORANGE, OUTLINE, RED, SKY, WHITE, Y
                     YELLOW_DARK, Doc, circle, ellipse, fmt, group, outlined, path, polygon, rect)
 
 W, H = 1024, 768
+# The three full-screen layers run on this far past both sides of the screen (design units):
+# tilting slides the landscape up to 230 px one way and 200 px the other, and the screen must
+# never show past the picture's edge.
+BLEED = 256
 
 # Landscape colours: the palette's greens and blues, lighter for what is further away.
 SKY_LIGHT = "#8fd3ff"
@@ -96,11 +100,12 @@ def smooth_d(points, close=True, bottom=None):
 
 
 def sky(doc, horizon_band=None):
-    doc.add(rect(0, 0, W, H, fill=SKY))
+    x, w = doc.left, doc.width
+    doc.add(rect(x, 0, w, H, fill=SKY))
     band = horizon_band if horizon_band is not None else 520
     # Two flat lighter bands towards the horizon: depth without a gradient.
-    doc.add(rect(0, sy(band + 140), W, 160, fill="#6cc5ff"),
-            rect(0, sy(band + 60), W, H, fill=SKY_LIGHT))
+    doc.add(rect(x, sy(band + 140), w, 160, fill="#6cc5ff"),
+            rect(x, sy(band + 60), w, H, fill=SKY_LIGHT))
 
 
 def sun(doc, x, y, r=38):
@@ -187,10 +192,10 @@ def lattice_mast(x, y0, y1, width=22, color=YELLOW):
 # The backdrop: sky, hills, the river, the roads
 
 
-# The river's middle line, from off the left edge to the pond under the bridge sign, and its
-# half-widths there: wide near the viewer, narrowing into the distance.
-RIVER = [(-60, -4), (40, 44), (120, 82), (195, 118), (250, 150), (290, 176)]
-RIVER_HALF = [62, 56, 48, 40, 34, 30]
+# The river's middle line, from off the bottom left corner (in the bleed) to the pond under the
+# bridge sign, and its half-widths there: wide near the viewer, narrowing into the distance.
+RIVER = [(-190, -66), (-60, -4), (40, 44), (120, 82), (195, 118), (250, 150), (290, 176)]
+RIVER_HALF = [66, 62, 56, 48, 40, 34, 30]
 POND = (300, 186, 78, 30)  # centre x, y, half-width, half-height (design units)
 # The tower crane that turns at the top of the screen: its mast, in design units.
 TOWER_X, TOWER_GROUND, TOWER_TOP = 313, 452, 640
@@ -271,19 +276,31 @@ def road_rail(doc, side):
                      stroke_linecap="round"))
 
 
+def landscape_layer(name, note):
+    """A full-screen layer of the landscape: 1024 x 768 design units plus BLEED on each side."""
+    return Doc(name, W + 2 * BLEED, H, note + f" Runs on {BLEED} units past both sides.",
+               left=-BLEED)
+
+
 def backdrop():
-    doc = Doc("BG_selection1", W, H,
-              "Site selection backdrop, full screen: sky, hills, the river with its pond under the "
-              "bridge sign, and the two roads the trucks BG_selection11 and BG_selection8 drive "
-              "along (their paths are in tools/assets/selection_scene.py).")
+    doc = landscape_layer(
+        "BG_selection1",
+        "Site selection backdrop, full screen: sky, hills, the river with its pond under the "
+        "bridge sign, and the two roads the trucks BG_selection11 and BG_selection8 drive "
+        "along (their paths are in tools/assets/selection_scene.py).")
     sky(doc)
     sun(doc, 548, 672)
     doc.add(cloud(640, 628, 0.8), cloud(790, 560, 0.65), cloud(200, 560, 0.55),
-            cloud(950, 612, 0.6))
-    far = [(-20, 520), (120, 560), (300, 540), (470, 500), (640, 532), (820, 500), (1044, 540)]
-    mid = [(-20, 470), (200, 500), (420, 470), (600, 450), (760, 478), (900, 440), (1044, 470)]
-    near = [([(-20, 640), (60, 636), (160, 590), (300, 520), (420, 470), (600, 420), (760, 390),
-              (900, 400), (1044, 430)], GRASS)]
+            cloud(950, 612, 0.6), cloud(-150, 640, 0.6), cloud(1160, 590, 0.7))
+    # The hills run on into the bleed; on the left the near hill rises to carry the upper road.
+    left, right = -BLEED - 20, W + BLEED + 20
+    far = [(left, 500), (-120, 540), (-20, 520), (120, 560), (300, 540), (470, 500), (640, 532),
+           (820, 500), (1044, 540), (1180, 510), (right, 530)]
+    mid = [(left, 480), (-120, 450), (-20, 470), (200, 500), (420, 470), (600, 450), (760, 478),
+           (900, 440), (1044, 470), (1160, 450), (right, 470)]
+    near = [([(left, 780), (-140, 690), (-20, 640), (60, 636), (160, 590), (300, 520), (420, 470),
+              (600, 420), (760, 390), (900, 400), (1044, 430), (1160, 440), (right, 450)],
+             GRASS)]
     hills(doc, far, mid, near)
     # The right crane stands on the hill behind the building sign; its jib is in the front layer.
     doc.add(rect(RIGHT_X - 34, sy(RIGHT_GROUND) - 16, 68, 22, 6, fill=GREY, stroke=OUTLINE,
@@ -302,7 +319,8 @@ def backdrop():
     road_rail(doc, 1)
     # Tufts of grass here and there.
     for x, y in ((560, 360), (760, 340), (980, 360), (40, 470), (120, 300), (620, 150),
-                 (980, 200), (300, 300), (520, 90), (700, 40)):
+                 (980, 200), (300, 300), (520, 90), (700, 40), (-160, 200), (-60, 560),
+                 (1120, 300), (1200, 120)):
         doc.add(path(f"M{x - 10},{sy(y)} q4,-12 8,0 q4,-14 8,0 q4,-10 8,0", fill="none",
                      stroke=GREEN_DARK, stroke_width=3, stroke_linecap="round",
                      stroke_linejoin="round"))
@@ -310,12 +328,15 @@ def backdrop():
 
 
 def middle():
-    doc = Doc("BG_selection2", W, H,
-              "Site selection middle ground, full screen, mostly transparent: trees on the hills "
-              "and the bushes the lower truck BG_selection11 drives behind at the bottom edge.")
+    doc = landscape_layer(
+        "BG_selection2",
+        "Site selection middle ground, full screen, mostly transparent: trees on the hills "
+        "and the bushes the lower truck BG_selection11 drives behind at the bottom edge.")
     for x, y, s, c in ((250, 565, 0.7, GREEN), (560, 455, 0.7, GREEN),
                        (620, 440, 0.55, HILL_MID), (980, 452, 0.75, GREEN),
-                       (700, 410, 0.6, GREEN), (20, 350, 0.7, GREEN)):
+                       (700, 410, 0.6, GREEN), (20, 350, 0.7, GREEN),
+                       (-190, 230, 0.75, GREEN), (-90, 120, 0.6, HILL_MID),
+                       (1130, 400, 0.7, GREEN), (1210, 250, 0.6, HILL_MID)):
         doc.add(tree(x, y, s, c))
     # A little stack of bricks and a cone at the tower crane's foot.
     for row in range(3):
@@ -341,12 +362,13 @@ def cone(x, y, s=1.0):
 
 
 def front():
-    doc = Doc("BG_selection3", W, H,
-              "Site selection foreground, full screen, in front of the signs, mostly transparent: "
-              "the right crane's jib along the top (the hook BG_selection5 hangs behind it), "
-              "bushes at the bottom right that hide the upper truck at the end of its road, reeds "
-              "and flowers. Clear of the signs at (430, 459), (106, 615), (211, 340), (819, 201) "
-              "and of the corner buttons at (68, 710) and (956, 710).")
+    doc = landscape_layer(
+        "BG_selection3",
+        "Site selection foreground, full screen, in front of the signs, mostly transparent: "
+        "the right crane's jib along the top (the hook BG_selection5 hangs behind it), "
+        "bushes at the bottom right that hide the upper truck at the end of its road, reeds "
+        "and flowers. Clear of the signs at (430, 459), (106, 615), (211, 340), (819, 201) "
+        "and of the corner buttons at (68, 710) and (956, 710).")
     jib_y0, jib_y1 = RIGHT_JIB, 770
     left, right = 560, 898
     d = ""
@@ -372,7 +394,8 @@ def front():
                  stroke_width=3.5))
     # Bushes at the bottom right: the upper truck ends its drive behind them.
     doc.add(bush(796, -10, 1.3, HILL_MID), bush(874, -6, 1.9), bush(964, -8, 1.7, HILL_MID),
-            bush(1030, -6, 1.4))
+            bush(1030, -6, 1.4), bush(1110, -8, 1.6, HILL_MID), bush(1200, -6, 1.3))
+    doc.add(bush(-200, -8, 1.4, HILL_MID))
     # Reeds and flowers at the river bank in front of the boat.
     for x in (8, 22, 150, 166):
         doc.add(path(f"M{x},{sy(-4)} q-3,-20 3,-36", fill="none", stroke=GREEN_DARK,

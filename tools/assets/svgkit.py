@@ -147,11 +147,14 @@ def gear_path(cx, cy, r_out, r_in, teeth=8):
 class Doc:
     """One picture: a fixed pixel size and a list of SVG fragments."""
 
-    def __init__(self, name, width, height, note=""):
+    def __init__(self, name, width, height, note="", left=0):
         self.name = name
         self.width = width
         self.height = height
         self.note = note
+        # The x of the picture's left edge in the drawing's own units: a picture that bleeds
+        # past its layout keeps drawing in layout units, with the bleed at negative x.
+        self.left = left
         self.items = []
         self.defs = []
 
@@ -170,7 +173,7 @@ class Doc:
             '<?xml version="1.0" encoding="UTF-8"?>\n'
             f"<!-- {self.name}: {self.width} x {self.height} px. {self.note} -->\n"
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-            f'viewBox="0 0 {self.width} {self.height}">\n'
+            f'viewBox="{self.left} 0 {self.width} {self.height}">\n'
         )
         defs = "<defs>" + "".join(self.defs) + "</defs>\n" if self.defs else ""
         body = "\n".join(self.items)

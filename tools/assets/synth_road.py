@@ -12,6 +12,8 @@ import array
 import math
 import random
 
+import numpy as np
+
 import synth
 
 ENGINE = ((1, 1.0), (2, 0.55), (3, 0.3), (4.1, 0.12))
@@ -86,20 +88,34 @@ def effect_excavator():
 
 
 def effect_pour_milk():
-    """Thick asphalt glugging into the mixer: bubbly rising blips, 1.6 s."""
+    """Thick asphalt glugging into the mixer: bubbly rising blips, 1.6 s. The blips run on
+    across the loop point: those that ring past the end finish at the start."""
     seconds = 1.6
-    out = buffer(seconds)
+    out = buffer(seconds + 0.12)
     rng = random.Random(5)
     t = 0.0
-    while t < seconds - 0.14:
+    while t < seconds:
         f = rng.uniform(170, 260)
         glug = synth.tone(f, 0.12, decay=28, harmonics=((1, 1.0), (2, 0.2)), attack=0.008,
                           freq_end=f * 2.1)
         synth.mix_into(out, glug, t, rng.uniform(0.7, 1.0))
         t += rng.uniform(0.1, 0.17)
-    bed = synth.noise_burst(seconds, 0.0, 6, lowpass=0.05)
-    synth.mix_into(out, swell(bed, 2.0), 0, 0.35)
-    return finish(out)
+    n = int(seconds * synth.RATE)
+    v = synth.view(out)
+    v[:len(v) - n] += v[n:]
+    out = synth.from_numpy(v[:n])
+    # The bubbling bed sways twice a loop and never stops; its last 0.1 s fades into its
+    # start, so the noise runs on through the loop point too.
+    bed = synth.view(synth.noise_burst(seconds + 0.1, 0.0, 6, lowpass=0.05))
+    k = len(bed) - n
+    fade = np.sin(0.5 * np.pi * np.arange(k) / k)
+    bed[:k] = bed[:k] * fade + bed[n:] * np.sqrt(1 - fade ** 2)
+    synth.mix_into(out, swell(synth.from_numpy(bed[:n]), 2.0, floor=0.35), 0, 0.35)
+    # All of it runs round, so the loop may start anywhere: at its quietest moment, where the
+    # MP3 coder's hard edge at the file's ends is least heard.
+    v = synth.view(out)
+    power = np.convolve(v * v, np.ones(441), "same")
+    return synth.from_numpy(np.roll(v, -int(np.argmin(power))))
 
 
 def effect_color_applier():
@@ -127,15 +143,21 @@ def effect_scoop():
 
 
 def effect_pour():
-    """Sand or concrete sliding out of the bucket: a soft rush with a few bumps, 1 s."""
+    """Sand or concrete sliding out of the bucket: a soft rush with a few bumps, 1 s. The road
+    plays it once, the bridge loops it while the truck tips: the rush swells once a loop and
+    settles low but never stops, and its noise fades from its end into its start, so the loop
+    runs on without a gap and a single play still ends softly."""
     seconds = 1.0
-    rush = swell(synth.noise_burst(seconds, 0.0, 10, lowpass=0.12))
-    out = buffer(seconds)
-    synth.mix_into(out, rush, 0, 1.0)
+    n = int(seconds * synth.RATE)
+    rush = synth.view(synth.noise_burst(seconds + 0.1, 0.0, 10, lowpass=0.12))
+    tail = len(rush) - n
+    fade = np.sin(0.5 * np.pi * np.arange(tail) / tail)
+    rush[:tail] = rush[:tail] * fade + rush[n:] * np.sqrt(1 - fade ** 2)
+    out = swell(synth.from_numpy(rush[:n]), floor=0.2)
     for k, at in enumerate((0.25, 0.45, 0.6)):
         synth.mix_into(out, synth.tone(80, 0.25, decay=14, harmonics=ENGINE, attack=0.01), at,
                        0.6 - 0.1 * k)
-    return synth.fade_edges(out, 0.003, 0.05)
+    return out
 
 
 EFFECTS = {

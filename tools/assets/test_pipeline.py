@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Tests of the asset pipeline itself, on a tiny source tree built in a temporary folder:
 incremental rebuilds, picture sizes, broken sources reported (not hidden), skeleton packing and
-checking, unsafe sound names refused, the output check finding what is missing, and the music
-loop starting and ending in silence.
+checking, unsafe sound names refused, the output check finding what is missing, the music loop
+joining without a gap or a click, the synthesiser's filters and pitch shifting, and the voice
+falling back to espeak-ng.
 
     python3 tools/assets/test_pipeline.py
 """
@@ -11,16 +12,21 @@ import io
 import os
 import random
 import shutil
+import stat
 import sys
 import tempfile
 import unittest
 from contextlib import redirect_stdout
+from unittest import mock
+
+import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, HERE)
 
 import build_assets  # noqa: E402
+import check_sounds  # noqa: E402
 import check_outputs  # noqa: E402
 import skeletons  # noqa: E402
 import sounds  # noqa: E402
@@ -103,6 +109,16 @@ class TinyTree(unittest.TestCase):
         rc, log = self.build()
         self.assertIn("1 made", log)
         self.assertEqual(os.stat(board).st_mtime_ns, before)
+
+    @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
+    def test_every_output_is_readable_by_everyone(self):
+        rc, log = self.build()
+        self.assertEqual(rc, 0, log)
+        names = [n for n in os.listdir(self.out) if not n.startswith(".tmp-")]
+        self.assertIn("hand.atlas", names)
+        for name in names:
+            mode = stat.S_IMODE(os.stat(os.path.join(self.out, name)).st_mode)
+            self.assertEqual(mode, 0o644, name)
 
     @unittest.skipUnless(HAVE_RSVG, "rsvg-convert is not installed")
     def test_pictures_take_the_pixel_size_of_their_source_and_keep_odd_names(self):
@@ -192,13 +208,64 @@ class Sounds(unittest.TestCase):
             with self.assertRaises(ValueError):
                 sounds.tasks(tmp, tmp, build_assets.Task)
 
-    def test_music_loop_starts_and_ends_in_silence(self):
-        score = "tempo 240\nC | E5 - G5 - C6 - G5 -\nG | D5 - B4 - G4 - - -\n"
-        samples = synth.render_music(score)
-        self.assertAlmostEqual(len(samples) / synth.RATE, 2.0, places=2)  # 8 beats at 240
-        self.assertEqual(samples[0], 0.0)
-        tail = samples[-int(0.05 * synth.RATE):]
-        self.assertLess(max(abs(s) for s in tail), 1e-3)
+    def test_music_loop_joins_without_a_gap_or_a_click(self):
+        # The last note rings past the loop point: its tail must come round to the start.
+        score = "tempo 240\nC | E5 - G5 - C6 - G5 -\nG | D5 - B4 - G4 - - D5\n"
+        samples = np.asarray(synth.render_music(score))
+        self.assertEqual(len(samples), 2 * synth.RATE)  # 8 beats at 240
+        self.assertEqual(check_sounds.seam_faults(samples, synth.RATE), [])
+        self.assertLess(check_sounds.click_level(samples, synth.RATE), check_sounds.kClickDb)
+        # What the checks are for: the old loop's silent end, and a bright instant onset.
+        gap = np.concatenate((samples, np.zeros(int(0.12 * synth.RATE))))
+        self.assertIn("gap", " ".join(check_sounds.seam_faults(gap, synth.RATE)))
+        clicky = samples.copy()
+        clicky[:2205] += 0.3 * np.asarray(synth.noise_burst(0.05, 70, 1, lowpass=0.9,
+                                                            highpass=0.7))
+        self.assertGreater(check_sounds.click_level(clicky, synth.RATE), check_sounds.kClickDb)
+
+    def test_filters_match_their_recurrence(self):
+        x = np.asarray(synth.uniform_noise(random.Random(2), 3000))
+        for b0, b1, a1 in ((0.3, 0.0, 0.7), (0.98, -0.98, 0.98), (0.999, -0.999, 0.999)):
+            y, prev_x, prev_y = [], 0.0, 0.0
+            for v in x:
+                prev_y = b0 * v + b1 * prev_x + a1 * prev_y
+                prev_x = v
+                y.append(prev_y)
+            np.testing.assert_allclose(synth.first_order(x, b0, b1, a1), y, atol=1e-9)
+
+    def test_repitch_moves_the_pitch_and_keeps_the_length(self):
+        # A buzz of 200 Hz with harmonics falling away, like a voice's vowel.
+        t = np.arange(synth.RATE) / synth.RATE
+        vowel = sum(0.3 / k * np.sin(2 * np.pi * 200 * k * t) for k in range(1, 20))
+
+        def hz(x):
+            return check_sounds.pitch(x[:int(0.04 * synth.RATE)], synth.RATE)
+
+        def semitones(a, b):
+            return 12 * np.log2(a / b)
+
+        cases = [(3.0, 0.0, 0.0), (3.0, 2.0, 0.0), (0.0, 0.0, 5.0)]  # lift, formants, rise
+        for lift, formants, rise in cases:
+            with self.subTest(lift=lift, formants=formants, rise=rise):
+                out = np.asarray(synth.repitch(vowel, synth.RATE, lift, rise, formants))
+                self.assertAlmostEqual(len(out) / synth.RATE, 1.0, delta=0.01)
+                start, end = hz(out[4410:]), hz(out[-8820:])
+                self.assertAlmostEqual(semitones(start, 200), lift, delta=0.3)
+                self.assertAlmostEqual(semitones(end, 200), lift + rise, delta=0.3)
+
+    def test_without_the_hts_voice_espeak_speaks_and_the_build_says_so(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            write(os.path.join(tmp, "src", "sounds", "sounds.txt"), "voice\thi.mp3\tHi!\n")
+            log = io.StringIO()
+            with mock.patch.object(sounds, "voice_engine", return_value="espeak-ng"), \
+                    redirect_stdout(log):
+                fallback = sounds.tasks(tmp, tmp, build_assets.Task)
+            with mock.patch.object(sounds, "voice_engine", return_value="festival"):
+                best = sounds.tasks(tmp, tmp, build_assets.Task)
+        self.assertIn("espeak-ng instead", log.getvalue())
+        self.assertIn("espeak-ng", fallback[0].tools)
+        self.assertIn("text2wave", best[0].tools)
+        self.assertNotEqual(fallback[0].recipe, best[0].recipe)  # switching remakes the voices
 
     def test_loudness_matching_brings_quiet_and_loud_to_one_level(self):
         quiet = synth.tone(440, 0.3, decay=2)

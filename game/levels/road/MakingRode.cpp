@@ -28,20 +28,11 @@ constexpr float kRightAnchorX = 1590;
 constexpr float kMidAnchorX = 673;
 constexpr double kIntroDelaySeconds = 1.2;
 
-constexpr kit::WheelSpot kTruckWheels[3] = {
-    {"wheel_1.png", -156, -11}, {"wheel_1.png", 122, -13}, {"wheel_1.png", 268, -12}};
 constexpr kit::WheelSpot kExcavatorWheels[2] = {{"wheel_1.png", 52, -31},
                                                 {"wheel_1.png", 244, -33}};
-constexpr kit::WheelSpot kMixerWheels[3] = {
-    {"wheel_1.png", -126, 13}, {"wheel_1.png", 0, 13}, {"wheel_1.png", 232, 13}};
 
-// A road bar: its picture, where it stands (plain) and whether it fills from the right.
-struct RoadBar {
-    const char* picture;
-    float x, y;
-    bool fromRight;
-};
-constexpr RoadBar kRoadBars[4] = {
+// The road bars: their pictures, where they stand (plain) and whether they fill from the right.
+constexpr BarSpot kRoadBars[4] = {
     {"road1.png", 1714, 467, true},
     {"road2.png", 1714, 467, false},
     {"road3.png", 1714, 467, true},
@@ -59,11 +50,11 @@ MakingRode* MakingRode::create() {
 }
 
 Vec2 MakingRode::rightAnchored(float x, float y) const {
-    return {x * minscale + rightShift, y * scaleY};
+    return anchored(rightShift, x, y);
 }
 
 Vec2 MakingRode::midAnchored(float x, float y) const {
-    return {x * minscale + midShift, y * scaleY};
+    return anchored(midShift, x, y);
 }
 
 Vec2 MakingRode::besideHolder(const Sprite* holder, Vec2 holderAt, Vec2 hint) const {
@@ -74,18 +65,16 @@ Vec2 MakingRode::besideHolder(const Sprite* holder, Vec2 holderAt, Vec2 hint) co
 
 void MakingRode::init() {
     ShowAd(false, false);
-    rightShift = (scaleX - minscale) * kRightAnchorX;
-    midShift = (scaleX - minscale) * kMidAnchorX;
+    rightShift = anchorShift(kRightAnchorX);
+    midShift = anchorShift(kMidAnchorX);
 
     installPanel(false);
 
     worldLayer = Layer::create();
     addChild(worldLayer, 0);
-    roadBackground1 = picture("road_1.png", design(512, 384));
-    roadBackground1->setScale(scaleX, scaleY);
+    roadBackground1 = stretchedPicture("road_1.png", design(512, 384));
     worldLayer->addChild(roadBackground1, 0);
-    roadBackground2 = picture("road_2.png", design(2048, 384));
-    roadBackground2->setScale(scaleX, scaleY);
+    roadBackground2 = stretchedPicture("road_2.png", design(2048, 384));
     worldLayer->addChild(roadBackground2, 0);
 
     dragHand = Sprite::create("Indication_Hand.png");
@@ -111,11 +100,7 @@ void MakingRode::addMachines() {
     truckHolder = holder(design(-320, 485));
     truckHolder->setScale(minscale);
     worldLayer->addChild(truckHolder, 5);
-    dustParticle = stoppedEmitter("particle_Dammer.plist", {374, 75});
-    truckHolder->addChild(dustParticle);
-    truck = machine("dumper_truck_animation", {-468, -254}, "dumper_vibrate_ani");
-    truckHolder->addChild(truck);
-    truckWheels = addWheels(truckHolder, kTruckWheels);
+    std::tie(dustParticle, truck, truckWheels) = addDumperTruck(truckHolder, "dumper_vibrate_ani");
 
     excavatorHolder = holder(rightAnchored(2322, 204));
     excavatorHolder->setScale(minscale);
@@ -127,23 +112,12 @@ void MakingRode::addMachines() {
     rollerHolder = holder(design(-340, 534));
     rollerHolder->setScale(scaleX, scaleY);
     worldLayer->addChild(rollerHolder, 2);
-    rollerFrontWheel = picture("wheel_front.png", {302, -8});
-    rollerHolder->addChild(rollerFrontWheel);
-    roller = machine("road_roller_animation", {-60, -89}, "road_rollder_vibration");
-    rollerHolder->addChild(roller);
-    rollerBackWheel = picture("wheel_back.png", {42, -33});
-    rollerHolder->addChild(rollerBackWheel);
+    std::tie(rollerFrontWheel, roller, rollerBackWheel) = addRoller(rollerHolder);
 
     mixerHolder = holder(design(-300, 469));
     mixerHolder->setScale(minscale);
     worldLayer->addChild(mixerHolder, 2);
-    mixer = machine("concreat mixer_animation", {10, 25}, "concreate_vibrate");
-    mixerHolder->addChild(mixer);
-    mixerWheels = addWheels(mixerHolder, kMixerWheels);
-    // The spray points backwards, so the emitter is mirrored.
-    crudeParticle = stoppedEmitter("CrudePartcle.plist", {-240, 91});
-    crudeParticle->setScaleX(-1);
-    mixerHolder->addChild(crudeParticle);
+    std::tie(mixer, mixerWheels, crudeParticle) = addMixer(mixerHolder);
 
     asphaltBucket = picture("road_asphalt.png", design(-200, 469));
     asphaltBucket->setScale(minscale);
@@ -175,8 +149,7 @@ void MakingRode::addRoadLayers() {
     roadDent2 = worldPicture("road_dent2.png", design(1731, 465), 0);
 
     auto sandPile = [this](float x) {
-        Sprite* s = picture("road_sand_road.png", rightAnchored(x, 492));
-        s->setScale(scaleX, scaleY);
+        Sprite* s = stretchedPicture("road_sand_road.png", rightAnchored(x, 492));
         s->setOpacity(0);
         worldLayer->addChild(s, 3);
         return s;
@@ -190,12 +163,7 @@ void MakingRode::addRoadLayers() {
 
     std::array<ProgressTimer**, 4> bars = {&roadBar1, &roadBar2, &roadBar3, &roadBar4};
     for (size_t i = 0; i < bars.size(); ++i) {
-        const RoadBar& b = kRoadBars[i];
-        ProgressTimer* bar = ProgressTimer::create(Sprite::create(b.picture));
-        bar->setBarChangeRate({1, 0});
-        bar->setMidpoint(b.fromRight ? Vec2(1, 1) : Vec2(0, 1));
-        bar->setPercentage(0);
-        bar->setPosition(design(b.x, b.y));
+        ProgressTimer* bar = sidewaysBar(kRoadBars[i]);
         bar->setScale(minscale);
         worldLayer->addChild(bar, 0);
         *bars[i] = bar;

@@ -22,15 +22,6 @@
 #include "game/common/GameScreen.h"
 #include "game/common/LevelKit.h"
 
-namespace tc {
-class Layer;
-class ParticleSystem;
-class ProgressTimer;
-class Scene;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace tc
-
 // The level's members and play state. The level holds them as a private base, so only its own
 // code (and the tests, through MakingRodeTestAccess) reads them.
 struct MakingRodeState {

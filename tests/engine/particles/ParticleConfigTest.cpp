@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/particles/ParticleConfig.h"
 #include "engine/platform/TextureLoader.h"
@@ -88,6 +89,45 @@ TEST(ParticleConfigTest, RadiusModeAndLenientValues) {
     ParticleConfig burst = parseParticleConfig(
         "<plist><dict><key>maxParticles</key><integer>8</integer></dict></plist>");
     EXPECT_TRUE(std::isinf(burst.emissionRate));
+}
+
+TEST(ParticleConfigTest, EveryValueTheEmitterCannotRunIsListedAndNaNIsNeverZero) {
+    struct Case {
+        const char* entry;
+        const char* adjusted;
+    };
+    const Case cases[] = {
+        {"<key>maxParticles</key><real>1e9</real>", "maxParticles 1e+09 clamped to 20000"},
+        {"<key>particleLifespan</key><real>-2</real>", "particleLifespan -2 clamped to 0"},
+        {"<key>particleLifespan</key><real>nan</real>", "particleLifespan \"nan\" is not a"},
+        {"<key>duration</key><real>NaN</real>", "duration \"NaN\" is not a number: -1 used"},
+        {"<key>maxRadius</key><real>1e38</real>", "maxRadius 1e+38 clamped to 1e+07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ParticleConfig config = parseParticleConfig(
+            std::string("<plist><dict><key>emitterType</key><integer>1</integer>") + c.entry +
+            "</dict></plist>");
+        ASSERT_TRUE(config.valid);
+        ASSERT_EQ(config.adjusted.size(), 1u);
+        EXPECT_EQ(config.adjusted[0].rfind(c.adjusted, 0), 0u) << config.adjusted[0];
+    }
+    // A NaN duration is an endless effect (the default), not one that stops at once.
+    ParticleConfig nanDuration = parseParticleConfig(
+        "<plist><dict><key>maxParticles</key><integer>5</integer>"
+        "<key>duration</key><real>nan</real></dict></plist>");
+    EXPECT_FLOAT_EQ(nanDuration.duration, -1);
+    EXPECT_TRUE(parseParticleConfig(readData("gravity.plist")).adjusted.empty());
+}
+
+TEST(ParticleConfigTest, PictureNamesNeverClimbOutOfTheListsFolder) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(particlePictureCandidates("fx/spark.plist", "spark.png"), List{"fx/spark.png"});
+    EXPECT_EQ(particlePictureCandidates("fx/spark.plist", "pics/spark.png"),
+              (List{"fx/pics/spark.png", "fx/spark.png"}));
+    EXPECT_EQ(particlePictureCandidates("spark.plist", "../../etc/passwd"), List{"passwd"});
+    EXPECT_EQ(particlePictureCandidates("spark.plist", "/etc/passwd"), List{"passwd"});
+    EXPECT_EQ(particlePictureCandidates("spark.plist", ".."), List{});
 }
 
 TEST(ParticleConfigTest, FilesThatAreNotParticleListsAreInvalid) {

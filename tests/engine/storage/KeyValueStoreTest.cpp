@@ -2,13 +2,17 @@
 // aside, and durability when the process dies in the middle of a write.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/TempDir.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -17,9 +21,19 @@ namespace {
 
 class Store : public ::testing::Test {
 protected:
+    void SetUp() override {
+        setLogSink([this](LogLevel, const std::string& line) { log.push_back(line); });
+    }
+    void TearDown() override { setLogSink({}); }
     void writeRaw(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    int linesWith(const std::string& part) const {
+        int n = 0;
+        for (const std::string& line : log) n += line.find(part) != std::string::npos;
+        return n;
+    }
     TempDir temp{"tinycrew-kv"};
     std::string dir = temp.path(), path = temp.file("store");
+    std::vector<std::string> log;
 };
 
 TEST_F(Store, UnwrittenKeysReadAsFalseAndZero) {
@@ -85,6 +99,66 @@ TEST_F(Store, DamagedOrForeignFilesAreSetAsideAndTheStoreStartsEmpty) {
     KeyValueStore s(path);
     EXPECT_FALSE(s.wasReset());
     EXPECT_EQ(s.getIntegerForKey("HintCount"), 3);
+}
+
+TEST_F(Store, EarlierDamagedFilesAreKeptNumbered) {
+    const char* damaged[] = {"first damage", "second damage", "third damage"};
+    for (const char* text : damaged) {
+        writeRaw(text);
+        KeyValueStore s(path);
+        EXPECT_TRUE(s.wasReset());
+    }
+    EXPECT_EQ(FileUtils::readFile(path + ".damaged"), "first damage");
+    EXPECT_EQ(FileUtils::readFile(path + ".damaged.2"), "second damage");
+    EXPECT_EQ(FileUtils::readFile(path + ".damaged.3"), "third damage");
+    EXPECT_EQ(linesWith("moved aside to " + path + ".damaged.3"), 1);
+}
+
+TEST_F(Store, SaysMovedAsideOnlyWhenItWas) {
+    // "<name>.damaged" is longer than a file name may be, so the move cannot happen.
+    std::string longPath = temp.file(std::string(250, 's'));
+    std::ofstream(longPath) << "damaged";
+    KeyValueStore s(longPath);
+    EXPECT_TRUE(s.wasReset());
+    EXPECT_EQ(linesWith("moved aside to"), 0);
+    EXPECT_EQ(linesWith("could not be moved aside"), 1);
+}
+
+TEST_F(Store, AnythingButARegularFileIsRefusedAndTheStoreStartsEmpty) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"folder", [&] { std::filesystem::create_directory(path); }},
+        {"oversized", [&] { writeRaw(std::string(KeyValueStore::kMaxFileBytes + 1, 'x')); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(path);
+        log.clear();
+        make();
+        KeyValueStore s(path);  // must come back at once, without reading without end
+        EXPECT_TRUE(s.entries().empty());
+        EXPECT_EQ(linesWith("starting with defaults"), 1);
+    }
+}
+
+TEST_F(Store, FailedWritesAreReportedOnceAndRetriedWithBackOff) {
+    // A folder where the temporary file goes makes every write fail.
+    std::filesystem::create_directory(path + ".tmp");
+    KeyValueStore s(path);
+    s.setBoolForKey("isSound", true);
+    for (int step = 0; step < 600; ++step) s.flushWhenDue();
+    EXPECT_EQ(linesWith("cannot be written"), 1);
+    EXPECT_GE(s.failedWrites(), 5);
+    EXPECT_LE(s.failedWrites(), 10);  // not one try per step
+    EXPECT_TRUE(s.isDirty());
+    EXPECT_TRUE(s.getBoolForKey("isSound"));  // still there for this run
+
+    std::filesystem::remove(path + ".tmp");
+    for (int step = 0; step <= KeyValueStore::kMaxRetrySteps; ++step) s.flushWhenDue();
+    EXPECT_EQ(s.failedWrites(), 0);
+    EXPECT_EQ(linesWith("written again"), 1);
+    EXPECT_TRUE(KeyValueStore(path).getBoolForKey("isSound"));
 }
 
 TEST_F(Store, ParserTakesAnyBytes) {

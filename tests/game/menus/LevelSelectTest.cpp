@@ -9,7 +9,6 @@
 #include "game/app/Globals.h"
 #include "game/app/Settings.h"
 #include "game/menus/LevelSelect.h"
-#include "game/menus/PlaceholderScreen.h"
 #include "support/GameTestSupport.h"
 
 // What the tests read of the site selection's members; the rest through its operations.
@@ -48,11 +47,6 @@ protected:
         return LevelSelectTestAccess(
             dynamic_cast<LevelSelect*>(director().getRunningScene()->getChildren().front()));
     }
-    std::string placeTitle() {
-        auto* p =
-            dynamic_cast<PlaceholderScreen*>(director().getRunningScene()->getChildren().front());
-        return p ? p->title() : screenName();
-    }
 };
 
 TEST_F(SiteSelection, CreationHidesTheBannerLoadsAdsAndMarksTheLevels) {
@@ -68,9 +62,9 @@ TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
         const char* place;
     };
     const Case cases[] = {{430, 459, "road_construction.mp3", "MakingRode"},
-                          {106, 615, "wall_construction.mp3", "Wall site"},
-                          {211, 340, "bridge_construction.mp3", "Bridge site"},
-                          {819, 201, "building_construction.mp3", "Building site"}};
+                          {106, 615, "wall_construction.mp3", "WallBuild"},
+                          {211, 340, "bridge_construction.mp3", "bridge"},
+                          {819, 201, "building_construction.mp3", "buildingMakeing"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);
         driver().runScene(LevelSelect::createScene());
@@ -80,7 +74,7 @@ TEST_F(SiteSelection, EachSiteAnnouncesItselfAndOpensItsLevel) {
         EXPECT_EQ(newEffects(),
                   (std::vector<std::string>{"playSound.mp3", "particle.mp3", c.voice}));
         driver().advance(1.0 + 0.5);
-        EXPECT_EQ(placeTitle(), c.place);
+        EXPECT_EQ(screenName(), c.place);
     }
 }
 
@@ -156,6 +150,56 @@ TEST_F(SiteSelection, TiltKeepsTheLandscapeWithinItsLimits) {
     driver().tilt(0.5);
     EXPECT_LE(s.landscape->getPositionX(), 200 + 3 * 9.8);
 }
+
+// The backdrop's box on screen at the farthest a steady tilt of one g slides it each way.
+struct TiltReach {
+    float left, right;       // the landscape's position at the two limits, px
+    float coverLo, coverHi;  // the least the backdrop covers of [0, view width] there
+};
+TiltReach tiltBothWays(tc::HeadlessDriver& driver, tc::Layer* landscape, tc::Node* backdrop) {
+    TiltReach r{0, 0, 0, 1e9f};
+    for (double a : {-1.0, 1.0}) {
+        for (int i = 0; i < 300; ++i) {
+            driver.tilt(a);
+            tc::Rect box = backdrop->getBoundingBox();
+            float x = landscape->getPositionX();
+            r.left = std::min(r.left, x);
+            r.right = std::max(r.right, x);
+            r.coverLo = std::max(r.coverLo, x + box.minX());
+            r.coverHi = std::min(r.coverHi, x + box.maxX());
+        }
+    }
+    return r;
+}
+
+class TiltedSiteSelection : public SiteSelection, public ::testing::WithParamInterface<tc::Size> {
+protected:
+    TiltedSiteSelection() : SiteSelection(GetParam()) {}
+};
+
+// Tilted to either limit, the landscape's backdrop (drawn with a bleed past both sides) still
+// fills the screen; where the bleed is wide enough the limits are -230 and 200 px, and on a
+// view too narrow for them the travel stops short.
+TEST_P(TiltedSiteSelection, TiltNeverSlidesThePictureOffTheScreen) {
+    auto s = screen();
+    tc::Node* backdrop = s.landscape->getChildren().front();
+    ASSERT_EQ(backdrop->getContentSize().width, 1536);
+    TiltReach r = tiltBothWays(driver(), s.landscape, backdrop);
+    EXPECT_LE(r.coverLo, 0);
+    EXPECT_GE(r.coverHi, GetParam().width);
+    if (256 * scaleX >= 230 + LevelSelect::kTiltStepMargin) {
+        EXPECT_NEAR(r.left, -230, 3.01);
+        EXPECT_NEAR(r.right, 200, 3.01);
+    } else {
+        EXPECT_GT(r.left, -230);
+        EXPECT_LT(r.right, 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, TiltedSiteSelection,
+                         ::testing::Values(tc::Size{1024, 768}, tc::Size{1136, 640},
+                                           tc::Size{2340, 1080}, tc::Size{800, 1280},
+                                           tc::Size{640, 960}));
 
 TEST_F(SiteSelection, LightsBlinkOnAndOff) {
     auto s = screen();

@@ -11,7 +11,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/Globals.h"
 #include "game/app/Settings.h"
-#include "game/menus/PlaceholderScreen.h"
 #include "game/panel/SettingPanel.h"
 #include "support/GameTestSupport.h"
 
@@ -42,11 +41,6 @@ protected:
     int clicks() {
         auto e = newEffects();
         return static_cast<int>(std::count(e.begin(), e.end(), "playSound.mp3"));
-    }
-    std::string placeTitle() {
-        auto* p =
-            dynamic_cast<PlaceholderScreen*>(director().getRunningScene()->getChildren().front());
-        return p ? p->title() : screenName();
     }
     // A point on a popup picture of size `size` centred on the screen at scale 1.
     void tapOn(tc::Size size, float x, float y) {
@@ -175,7 +169,7 @@ TEST_F(Panel, OfferYesLeadsToEachMiniGameAboutHalfTheTime) {
         tapOn({470, 360}, 140, 105);
         tapOn({470, 360}, 140, 105);  // a second tap: the listener is off already
         driver().advance(0.6 + 0.5);
-        ++games[placeTitle()];
+        ++games[screenName()];
     }
     EXPECT_EQ(games.size(), 2u);
     EXPECT_NEAR(games["CatchMini"], 100, 25);
@@ -216,17 +210,13 @@ TEST_P(OfferAtViewSize, WhileAtScaleZeroItsButtonsAreNowhere) {
     EXPECT_EQ(clicks(), 0);
     EXPECT_TRUE(p->touchListener->isEnabled());
     driver().advance(1.0);
-    EXPECT_EQ(placeTitle(), "Layer");  // still the level
+    EXPECT_EQ(screenName(), "Layer");  // still the level
     tapOn({470, 360}, 324, 105);       // grown, the no button answers
     EXPECT_EQ(clicks(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OfferAtViewSize,
-                         ::testing::Values(tc::Size{1024, 768}, tc::Size{2048, 1536}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+                         ::testing::Values(tc::Size{1024, 768}, tc::Size{2048, 1536}), viewName);
 
 TEST_F(Panel, CompletionPopupForAWinAndALoss) {
     struct Case {
@@ -258,7 +248,7 @@ TEST_F(Panel, CompletionPopupForAWinAndALoss) {
         tapOn({580, 560}, 358, 211);  // replay
         tapOn({580, 560}, 215, 211);  // and home at once: only the first counts
         driver().advance(0.5);
-        EXPECT_EQ(placeTitle(), c.replayed);
+        EXPECT_EQ(screenName(), c.replayed);
     }
 }
 

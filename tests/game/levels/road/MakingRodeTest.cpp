@@ -239,10 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlayThrough,
                          ::testing::Values(tc::Size{1024, 768}, tc::Size{1366, 768},
                                            tc::Size{2048, 1536}, tc::Size{1920, 1080},
                                            tc::Size{2340, 1080}, tc::Size{1136, 640}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+                         viewName);
 
 }  // namespace
 }  // namespace game::test

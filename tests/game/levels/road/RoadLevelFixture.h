@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "game/app/Globals.h"
 #include "game/levels/road/MakingRode.h"
 #include "support/GameTestSupport.h"
+#include "support/LevelScript.h"
 
 // The tests' view of the level: its members and play state (a private base of the level), and
 // the level itself for its own operations.
@@ -27,17 +27,6 @@ struct MakingRodeTestAccess {
 };
 
 namespace game::test {
-
-// How the player answers a stage's hint.
-enum class Answer { Tap, Drag };
-
-struct ScriptStage {
-    const char* name;
-    Answer answer;
-    // From the answer to the next hint (or the offer): the sum of the moves and waits and
-    // the skeleton lengths of the test data.
-    double seconds;
-};
 
 // Test skeletons (lengths that are whole numbers of steps, exact in binary): a sand scoop
 // takes 1.25 + 2 + 1.0 + 1 + 0.5 + 0.8 s, a concrete scoop 1.5 + 2 + 0.75 + 1 + 0.75 + 0.8 s.
@@ -74,29 +63,19 @@ constexpr size_t kBeforeConcrete = 9, kBeforeBucket = 18, kBeforePaint = 20;
 
 class RoadLevel : public GameTest {
 protected:
-    static constexpr double kStep = tc::Director::kStepSeconds;
     // The intro: 1.2 s, then the 9 s camera chain.
     static constexpr double kIntroSeconds = 1.2 + 9;
 
     explicit RoadLevel(tc::Size view = {1024, 768}) : GameTest(view) {
-        namespace fs = std::filesystem;
-        for (const auto& e : fs::directory_iterator(TINYCREW_ROAD_DATA))
-            fs::copy_file(e.path(), fs::path(contentDir_) / e.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        copyTestData(TINYCREW_ROAD_DATA, contentDir_);
     }
     void SetUp() override {
-        computeScaleFactors(view_.width, view_.height);
-        indexScene = 1;
-        driver().runScene(MakingRode::createScene());
-        level_ = dynamic_cast<MakingRode*>(director().getRunningScene()->getChildren().front());
+        level_ = openLevel<MakingRode>();
         ASSERT_NE(level_, nullptr);
         ASSERT_TRUE(level()->truck->isLoaded()) << level()->truck->loadError();
-        start_ = now();
     }
 
     MakingRodeTestAccess level() { return {level_}; }
-    double now() { return driver().gameTime(); }
-    double sinceStart() { return now() - start_; }
     // A point of the world layer on the screen.
     tc::Vec2 onScreen(tc::Vec2 world) { return level()->worldLayer->convertToWorldSpace(world); }
     bool handShown() {
@@ -109,7 +88,7 @@ protected:
     // Steps until a hint shows (or the offer is up); false after `limit` seconds.
     bool untilHint(double limit = 60) {
         for (double end = now() + limit; now() < end;) {
-            if (handShown() || bucketReady() || (Setting && Setting->offerShown)) return true;
+            if (handShown() || bucketReady() || offerShown()) return true;
             driver().step();
         }
         return false;
@@ -130,20 +109,9 @@ protected:
     }
     // Answers the first `count` stages of the script, the way a player follows the hints.
     void play(size_t count) {
-        ASSERT_TRUE(untilHint());
-        for (size_t i = 0; i < count; ++i) {
-            if (kScript[i].answer == Answer::Tap)
-                tapHint();
-            else
-                dragBucket();
-            ASSERT_TRUE(untilHint()) << kScript[i].name;
-        }
-    }
-    // Machine sounds still looping.
-    int loopingSounds() {
-        int n = 0;
-        for (const auto& [id, effect] : driver().audio().liveEffects()) n += effect.loop;
-        return n;
+        playScript(
+            kScript, count, [this] { return untilHint(); }, [this] { tapHint(); },
+            [this] { dragBucket(); });
     }
     // Skeletons marked tappable.
     int tappableMachines() {
@@ -155,7 +123,6 @@ protected:
     }
 
     MakingRode* level_ = nullptr;
-    double start_ = 0;
 };
 
 }  // namespace game::test

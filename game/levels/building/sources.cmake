@@ -1,0 +1,6 @@
+# The building level.
+list(APPEND TINYCREW_GAME_SOURCES
+    levels/building/buildingMakeing.cpp
+    levels/building/BuildingCrane.cpp
+    levels/building/BuildingTouch.cpp
+)
