@@ -1,6 +1,8 @@
 // Pictures decoded on worker threads; see PictureDecoder.h.
 #include "platform/sdl/PictureDecoder.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 #include "platform/sdl/SdlTextureLoader.h"
@@ -69,7 +71,12 @@ void PictureDecoder::work() {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
+            if (stopping_) {
+                // SDL keeps per-thread state (the error text of a failed decode) that it frees
+                // only for its own threads.
+                SDL_TLSCleanup();
+                return;
+            }
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
