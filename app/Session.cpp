@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "app/GameEntry.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 // Longest stretch of real time one loop turn catches up on (after a stall, the game slows down
 // instead of running hundreds of steps at once).
 constexpr double kMaxCatchUpSeconds = 0.25;
+// Longest sleep of the idle loop before it looks at the game again (input wakes it sooner).
+constexpr double kIdleWaitSeconds = 0.1;
 
 uint32_t freshSeed() {
     auto now = Clock::now().time_since_epoch().count();
@@ -202,7 +205,16 @@ void Session::adoptDrawableSize() {
 void Session::loop() {
     Clock::time_point last = Clock::now();
     double pending = 0;
+    FramePacer pacer(std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(Director::kStepSeconds)));
     while (!director_->hasEnded()) {
+        // In the background (frame loop stopped, or the window hidden) nothing is drawn: the
+        // loop sleeps until input comes, and steps only to run work handed over by the host.
+        bool idle = !director_->isAnimating() || backend_->isHidden();
+        if (idle) {
+            backend_->waitForInput(kIdleWaitSeconds);
+            pacer.reset();
+        }
         backend_->pumpInput(*sink_);
         Clock::time_point now = Clock::now();
         pending += std::min(kMaxCatchUpSeconds, std::chrono::duration<double>(now - last).count());
@@ -215,12 +227,9 @@ void Session::loop() {
             director_->step();
             pending -= Director::kStepSeconds;
         }
+        if (idle) continue;
         backend_->present(*director_);
-        // Without vsync, sleep until the next step is due instead of spinning.
-        if (!backend_->waitsForDisplay() || backend_->isHidden()) {
-            double wait = Director::kStepSeconds - pending;
-            if (wait > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        }
+        std::this_thread::sleep_for(pacer.afterPresent(Clock::now()));
     }
 }
 

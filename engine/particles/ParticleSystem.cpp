@@ -241,30 +241,45 @@ void ParticleSystem::draw(Canvas& canvas, const AffineTransform& world) {
     if (!texture_ || particles_.empty()) return;
     cacheOrigin();
     Color3B tint = getColor();
-    float nr = tint.r / 255.0f, ng = tint.g / 255.0f, nb = tint.b / 255.0f;
-    float na = getOpacity() / 255.0f;
-    vertices_.clear();
-    indices_.clear();
-    static const Vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    static const Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    // Colour channels 0..1 times the tint, to a byte (rounded, clamped).
+    float nr = tint.r, ng = tint.g, nb = tint.b, na = static_cast<float>(getOpacity());
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::min(255.0f, std::max(0.0f, v)) + 0.5f);
+    };
+    // The emitter writes its quads straight into one array, in view points: each particle's
+    // centre through the transform, its two half-axes through the transform's linear part.
+    size_t count = particles_.size();
+    vertices_.resize(count * 4);
+    growIndices(count);
+    Vertex* out = vertices_.data();
     for (const Particle& p : particles_) {
-        Vec2 c = p.pos + originShift(p);
+        Vec2 c = world.apply(p.pos + originShift(p));
         float h = p.size / 2;
-        float s = std::sin(p.spin * kDegToRad), co = std::cos(p.spin * kDegToRad);
-        auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255)); };
+        float s = 0, co = 1;
+        if (p.spin != 0) s = std::sin(p.spin * kDegToRad), co = std::cos(p.spin * kDegToRad);
+        // Clockwise by the spin: the local x axis is (cos, -sin), the local y axis (sin, cos).
+        Vec2 ax{(world.a * co - world.c * s) * h, (world.b * co - world.d * s) * h};
+        Vec2 ay{(world.a * s + world.c * co) * h, (world.b * s + world.d * co) * h};
         Color4B color{byte(p.color.r * nr), byte(p.color.g * ng), byte(p.color.b * nb),
                       byte(p.color.a * na)};
-        int base = int(vertices_.size());
-        for (int i = 0; i < 4; ++i) {
-            // Clockwise by the spin: (x, y) -> (x cos + y sin, -x sin + y cos).
-            float x = kCorners[i].x * h, y = kCorners[i].y * h;
-            Vec2 local{c.x + x * co + y * s, c.y - x * s + y * co};
-            vertices_.push_back({world.apply(local), kUvs[i], color});
-        }
-        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+        out[0] = {{c.x - ax.x - ay.x, c.y - ax.y - ay.y}, {0, 1}, color};
+        out[1] = {{c.x + ax.x - ay.x, c.y + ax.y - ay.y}, {1, 1}, color};
+        out[2] = {{c.x + ax.x + ay.x, c.y + ax.y + ay.y}, {1, 0}, color};
+        out[3] = {{c.x - ax.x + ay.x, c.y - ax.y + ay.y}, {0, 0}, color};
+        out += 4;
     }
-    canvas.drawTriangles(texture_.get(), vertices_.data(), int(vertices_.size()), indices_.data(),
-                         int(indices_.size()), config_.blendMode());
+    canvas.drawTriangles(texture_.get(), vertices_.data(), int(count * 4), indices_.data(),
+                         int(count * 6), config_.blendMode());
+}
+
+void ParticleSystem::growIndices(size_t quads) {
+    // The same fan per quad every frame: built once, for the most particles seen.
+    size_t have = indices_.size() / 6;
+    if (have >= quads) return;
+    indices_.resize(quads * 6);
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (size_t q = have; q < quads; ++q)
+        for (int i = 0; i < 6; ++i) indices_[q * 6 + i] = static_cast<int>(q * 4) + kQuad[i];
 }
 
 }  // namespace tc

@@ -105,6 +105,7 @@ private:
     // origin (refreshed by cacheOrigin before drawing or measuring).
     mutable AffineTransform undo_;
     mutable Vec2 origin_;
+    void growIndices(size_t quads);
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -47,15 +47,15 @@ public:
     virtual Size drawableSize() const { return {}; }
     virtual void setTitle(const std::string& title) = 0;
 
-    // Hands the input gathered since the last call to `sink`; while the window is hidden it
-    // first waits a little for some.
+    // Hands the input gathered since the last call to `sink`.
     virtual void pumpInput(InputSink& sink) = 0;
+    // Sleeps until input arrives or `maxSeconds` pass (the idle loop of a game in the
+    // background); the input stays queued for pumpInput.
+    virtual void waitForInput(double maxSeconds) = 0;
     // Once per fixed step: input that comes every step while held (tilt from arrow keys).
     virtual void stepInput(InputSink& sink, double gameTime) = 0;
     // Whether the window is hidden or minimised (nothing needs drawing then).
     virtual bool isHidden() const = 0;
-    // Whether showing a frame waits for the display, so the loop need not sleep.
-    virtual bool waitsForDisplay() const = 0;
 
     // Draws the director's frame and shows it.
     virtual void present(Director& director) = 0;

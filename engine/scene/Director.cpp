@@ -96,6 +96,7 @@ void Director::runWithScene(Scene* scene) {
     if (!scene) return;
     std::unique_ptr<Scene> owned = takeFromPool(scene);
     if (!owned) return;
+    textures_.sceneChanged();
     if (running_) {
         running_->onExit();
         poolAdopt(std::move(running_));
@@ -113,6 +114,7 @@ void Director::replaceScene(Scene* scene, double seconds) {
     }
     std::unique_ptr<Scene> owned = takeFromPool(scene);
     if (!owned) return;
+    textures_.sceneChanged();
     // A change asked for during a fade cuts the earlier fade short.
     if (outgoing_) finishFade();
     outgoing_ = std::move(running_);

@@ -1,6 +1,8 @@
 // Texture cache; see Texture.h.
 #include "engine/scene/Texture.h"
 
+#include <algorithm>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -41,6 +43,24 @@ TexturePtr TextureCache::getFromMemory(const std::string& key, const std::string
     auto texture = std::make_shared<Texture>(key, loaded->size, std::move(loaded->data));
     entries_[key] = texture;
     return texture;
+}
+
+void TextureCache::sceneChanged() {
+    kept_.clear();
+    for (const auto& entry : entries_)
+        if (TexturePtr live = entry.second.lock()) kept_.push_back(std::move(live));
+}
+
+size_t TextureCache::inUseCount() {
+    size_t n = 0;
+    for (const auto& entry : entries_) {
+        TexturePtr live = entry.second.lock();
+        // Not counting `live` itself, nor the cache's own hold across a scene change.
+        long held = live ? live.use_count() - 1 : 0;
+        bool kept = live && std::find(kept_.begin(), kept_.end(), live) != kept_.end();
+        if (held > (kept ? 1 : 0)) ++n;
+    }
+    return n;
 }
 
 size_t TextureCache::liveCount() {

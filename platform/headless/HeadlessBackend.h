@@ -3,8 +3,10 @@
 // sound, host call, link and message box is recorded.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/platform/Backend.h"
 #include "platform/headless/FixedFontMetrics.h"
@@ -22,9 +24,12 @@ public:
     void setTitle(const std::string&) override {}
     // Input comes from the driver or a script, straight into the director's queue.
     void pumpInput(InputSink&) override {}
+    // No input ever comes: the wait is a plain sleep.
+    void waitForInput(double maxSeconds) override {
+        std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
+    }
     void stepInput(InputSink&, double) override {}
     bool isHidden() const override { return false; }
-    bool waitsForDisplay() const override { return false; }
     void present(Director&) override {}
     bool canCapture() const override { return false; }
     bool capture(Director&, const std::string&) override { return false; }

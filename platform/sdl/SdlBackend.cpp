@@ -18,8 +18,8 @@
 namespace tc::sdl {
 
 namespace {
-// How long pumping input waits for an event while the window is hidden.
-constexpr int kHiddenWaitMs = 100;
+// Main-thread time a frame may spend turning decoded pictures into textures ahead of use.
+constexpr double kUploadSecondsPerFrame = 0.004;
 
 // Without a desktop SDL falls back to a video driver that shows nothing (offscreen, dummy): a
 // window there would play unseen. Chosen on purpose (SDL_VIDEODRIVER names it), it is allowed.
@@ -85,10 +85,13 @@ bool SdlBackend::init() {
     fonts_ = std::make_unique<FontCache>();
     metrics_ = std::make_unique<TtfFontMetrics>(*fonts_);
     // Without a view nothing is drawn: the picture sizes are all the game needs.
-    if (config_.view == BackendConfig::View::None)
+    if (config_.view == BackendConfig::View::None) {
         textures_ = std::make_unique<PngHeaderTextureLoader>();
-    else
-        textures_ = std::make_unique<SdlTextureLoader>();
+    } else {
+        auto decoding = std::make_unique<SdlTextureLoader>();
+        decoded_ = decoding.get();
+        textures_ = std::move(decoding);
+    }
     if (config_.recording) {
         standIns_ = std::make_unique<RecordingStandIns>();
         return true;
@@ -130,6 +133,11 @@ bool SdlBackend::openView(Director& director, const SurfaceAttributes& surface) 
     if (sdlRenderer_) {
         renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get(), fonts_.get());
         renderer_->setPresentOnEnd(window_ != nullptr);
+        // A software renderer in a window copies scaled pictures at their drawn size rather
+        // than scaling them in every frame; screenshots keep the plain path.
+        bool prescale = window_ && renderer_->isSoftware();
+        renderer_->setPrescale(prescale);
+        if (decoded_) decoded_->setKeepPixels(prescale);
         director.setRenderer(renderer_.get());
     }
     return true;
@@ -165,8 +173,8 @@ bool SdlBackend::openWindow(const SurfaceAttributes& want) {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        logVerbose(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ""));
+        bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        logVerbose(std::string("renderer: ") + info.name + (vsync ? ", vsync" : ""));
     }
     if (auto* platform = dynamic_cast<SdlPlatformServices*>(platform_.get()))
         platform->setWindow(window_.get());
@@ -200,9 +208,13 @@ void SdlBackend::pumpInput(InputSink& sink) {
     if (!input_) return;
     input_->setSink(sink);
     SDL_Event e;
-    if (input_->isHidden() && SDL_WaitEventTimeout(&e, kHiddenWaitMs)) input_->handle(e);
     while (SDL_PollEvent(&e)) input_->handle(e);
     input_->endOfPoll();
+}
+
+void SdlBackend::waitForInput(double maxSeconds) {
+    // A null event leaves whatever arrives in the queue for pumpInput.
+    if (video_) SDL_WaitEventTimeout(nullptr, static_cast<int>(maxSeconds * 1000));
 }
 
 void SdlBackend::stepInput(InputSink& sink, double gameTime) {
@@ -212,7 +224,12 @@ void SdlBackend::stepInput(InputSink& sink, double gameTime) {
 }
 
 void SdlBackend::present(Director& director) {
-    if (!isHidden()) director.drawFrame();
+    // A game in the background (its frame loop stopped) shows nothing new: nothing is drawn.
+    if (isHidden() || !director.isAnimating()) return;
+    // Pictures of a scene being built are uploaded as their decodes finish, a few each frame,
+    // rather than all at once in the frame that first shows them.
+    if (decoded_ && sdlRenderer_) decoded_->uploadReady(sdlRenderer_.get(), kUploadSecondsPerFrame);
+    director.drawFrame();
 }
 
 bool SdlBackend::capture(Director& director, const std::string& path) {

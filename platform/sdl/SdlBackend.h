@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTextureLoader.h"
 
 namespace tc::sdl {
 
@@ -41,9 +42,9 @@ public:
     Size drawableSize() const override { return drawable_; }
     void setTitle(const std::string& title) override;
     void pumpInput(InputSink& sink) override;
+    void waitForInput(double maxSeconds) override;
     void stepInput(InputSink& sink, double gameTime) override;
     bool isHidden() const override { return input_ && input_->isHidden(); }
-    bool waitsForDisplay() const override { return vsync_; }
     void present(Director& director) override;
     bool canCapture() const override { return renderer_ != nullptr; }
     bool capture(Director& director, const std::string& path) override;
@@ -62,13 +63,13 @@ private:
 
     BackendConfig config_;
     bool video_ = false;
-    bool vsync_ = false;
     Size drawable_;
     // Declared in the order of creation: released in reverse, textures before their renderer,
     // the window last, SDL itself after everything (in the destructor).
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<FontMetrics> metrics_;
     std::unique_ptr<TextureLoader> textures_;
+    SdlTextureLoader* decoded_ = nullptr;  // textures_ when it decodes pixels
     std::unique_ptr<RecordingStandIns> standIns_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<PlatformServices> platform_;

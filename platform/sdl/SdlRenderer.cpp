@@ -1,6 +1,8 @@
 // Drawing over SDL_Renderer; see SdlRenderer.h.
 #include "platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/scene/Texture.h"
@@ -12,6 +14,11 @@ namespace tc::sdl {
 namespace {
 // Text textures unused for this many frames are released.
 constexpr uint64_t kTextIdleFrames = 120;
+// Main-thread time a frame may spend making scaled copies of pictures.
+constexpr double kScalingSecondsPerFrame = 0.004;
+// A quad turned less than this is drawn upright (a hundredth of a degree moves a corner of a
+// full-view picture by a fifth of a pixel at most).
+constexpr double kUprightDegrees = 0.01;
 
 bool nearInteger(float v) {
     return std::fabs(v - std::round(v)) < 0.01f;
@@ -19,6 +26,15 @@ bool nearInteger(float v) {
 
 bool sameColor(const Color4B& a, const Color4B& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Two triangles fanned from the first corner: the engine's quad.
+bool isQuad(const int* idx, int count) {
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (count != 6) return false;
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] != kQuad[i]) return false;
+    return true;
 }
 
 SDL_BlendMode screenBlend() {
@@ -43,6 +59,15 @@ SDL_BlendMode sdlBlend(BlendMode b) {
 }
 }  // namespace
 
+void orderFromTopLeft(SDL_Vertex* quad) {
+    int first = 0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_FPoint &p = quad[i].position, &best = quad[first].position;
+        if (p.y < best.y - 0.5f || (std::fabs(p.y - best.y) <= 0.5f && p.x < best.x)) first = i;
+    }
+    if (first) std::rotate(quad, quad + first, quad + 4);
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontCache* fonts)
     : renderer_(renderer), fonts_(fonts) {
     SDL_RendererInfo info;
@@ -57,7 +82,9 @@ SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::beginFrame(Size viewSize, Color4B clear) {
     ++frame_;
+    scalingSecondsThisFrame_ = 0;
     stats_.geometryCalls = stats_.copyCalls = 0;
+    viewWidth_ = viewSize.width;
     viewHeight_ = viewSize.height;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -101,12 +128,21 @@ void SdlRenderer::flush() {
     batchIndices_.clear();
 }
 
+SDL_Texture* SdlRenderer::prescaled(SdlTextureData* picture, int width, int height) {
+    auto start = std::chrono::steady_clock::now();
+    bool made = false;
+    SDL_Texture* t = picture->scaledFor(renderer_, width, height, frame_,
+                                        scalingSecondsThisFrame_ < kScalingSecondsPerFrame, &made);
+    if (made) ++stats_.scaledCopies;
+    scalingSecondsThisFrame_ +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return t;
+}
+
 bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* idx, int count,
-                              BlendMode blend) {
+                              BlendMode blend, SdlTextureData* picture) {
     if (!quadFastPath_ || !texture || count != 6) return false;
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; ++i)
-        if (idx[i] != kQuad[i]) return false;
+    if (!isQuad(idx, count)) return false;
     for (int i = 1; i < 4; ++i)
         if (!sameColor(v[i].color, v[0].color)) return false;
     SDL_FPoint p0 = toPixels(v[0].position), p1 = toPixels(v[1].position);
@@ -135,16 +171,37 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     if (v[1].uv.x < v[0].uv.x) flip |= SDL_FLIP_HORIZONTAL;
     if (v[0].uv.y < v[3].uv.y) flip |= SDL_FLIP_VERTICAL;
 
+    // Turned quads inside the target go as triangles: the software renderer draws them faster
+    // than a rotated copy. Its triangle code crashes on some that reach past the target's
+    // edges, so those stay rotated copies. Upright ones are copies, the blitter's fastest path.
+    double angle = std::atan2(e1y, e1x) * 180.0 / M_PI;
+    bool upright = std::fabs(angle) <= kUprightDegrees;
+    if (!upright && insideTarget(p0) && insideTarget(p1) && insideTarget(p2) && insideTarget(p3))
+        return false;
+
+    float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
+    // The whole picture shown at another size: from a copy at that size, when there is one.
+    int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+    if (upright && prescale_ && picture && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+        (iw != tw || ih != th)) {
+        if (SDL_Texture* copy = prescaled(picture, iw, ih)) {
+            texture = copy;
+            src = {0, 0, iw, ih};
+            w = static_cast<float>(iw), h = static_cast<float>(ih);
+        }
+    }
+
     flush();
     applyBlend(texture, blend);
     const Color4B& c = v[0].color;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
     SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    double angle = std::atan2(e1y, e1x) * 180.0 / M_PI;
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (upright && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, upright ? 0 : angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     ++stats_.copyCalls;
     return true;
 }
@@ -156,33 +213,39 @@ void SdlRenderer::append(SDL_Texture* texture, const Vertex* v, int vertexCount,
         batchTexture_ = texture;
         batchBlend_ = blend;
     }
-    int base = static_cast<int>(batchVertices_.size());
+    size_t base = batchVertices_.size();
+    batchVertices_.resize(base + static_cast<size_t>(vertexCount));
+    SDL_Vertex* out = batchVertices_.data() + base;
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& in = v[i];
-        SDL_Vertex out;
-        out.position = toPixels(in.position);
-        out.color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
-        out.tex_coord = SDL_FPoint{in.uv.x, in.uv.y};
-        batchVertices_.push_back(out);
+        out[i].position = toPixels(in.position);
+        out[i].color = SDL_Color{in.color.r, in.color.g, in.color.b, in.color.a};
+        out[i].tex_coord = SDL_FPoint{in.uv.x, in.uv.y};
     }
-    for (int i = 0; i < indexCount; ++i) {
-        if (indices[i] < 0 || indices[i] >= vertexCount) continue;
-        batchIndices_.push_back(base + indices[i]);
-    }
+    if (vertexCount == 4 && isQuad(indices, indexCount)) orderFromTopLeft(out);
+    size_t first = batchIndices_.size();
+    batchIndices_.resize(first + static_cast<size_t>(indexCount));
+    int* idx = batchIndices_.data() + first;
+    int kept = 0;
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] >= 0 && indices[i] < vertexCount)
+            idx[kept++] = static_cast<int>(base) + indices[i];
+    batchIndices_.resize(first + static_cast<size_t>(kept));
 }
 
 void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendMode blend) {
     if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
     SDL_Texture* sdlTexture = nullptr;
+    SdlTextureData* data = nullptr;
     if (texture) {
-        auto* data = dynamic_cast<SdlTextureData*>(texture->data());
+        data = dynamic_cast<SdlTextureData*>(texture->data());
         // A picture without pixels (a size-only headless texture) draws nothing.
         if (!data) return;
         sdlTexture = data->textureFor(renderer_);
         if (!sdlTexture) return;
     }
-    if (tryCopyQuad(sdlTexture, vertices, indices, indexCount, blend)) return;
+    if (tryCopyQuad(sdlTexture, vertices, indices, indexCount, blend, data)) return;
     append(sdlTexture, vertices, vertexCount, indices, indexCount, blend);
 }
 

@@ -4,10 +4,12 @@
 // left, so y is flipped here and nowhere else.
 //
 // Batching: consecutive triangles with the same texture and blend mode go to the GPU in one
-// SDL_RenderGeometry call. With the software renderer a sprite quad that is only rotated and
-// scaled (no shear, one colour) is drawn with SDL_RenderCopyEx instead, which is its fastest
-// path there. Labels are rendered once per text into a cached texture (re-rendered only when a
-// label's text, font or alignment changes) and drawn as a textured quad like any picture.
+// SDL_RenderGeometry call. With the software renderer an upright sprite quad (no turn, no
+// shear, one colour) is drawn with SDL_RenderCopy instead, its fastest path there; turned
+// quads go as triangles, which it draws faster than a rotated copy, when they lie inside the
+// target (a rotated copy otherwise: its triangle code crashes on some that reach past it). Labels
+// are rendered once per text into a cached texture (re-rendered only when a label's text, font or
+// alignment changes) and drawn as a textured quad like any picture.
 //
 // Straight alpha everywhere: Normal is src-alpha / one-minus-src-alpha, Additive src-alpha /
 // one, Multiply dst-colour / one-minus-src-alpha, Screen one / one-minus-src-colour (additive
@@ -25,6 +27,12 @@
 namespace tc::sdl {
 
 class FontCache;
+class SdlTextureData;
+
+// Turns a quad's corners (the fan 0-1-2, 0-2-3) so that the top-left one comes first, keeping
+// their order round the quad. SDL 2.26's software renderer crashes on a textured upright quad
+// that covers the whole height of its target when the first corner is the bottom-left one.
+void orderFromTopLeft(SDL_Vertex* quad);
 
 class SdlRenderer : public Renderer {
 public:
@@ -32,6 +40,7 @@ public:
         uint64_t geometryCalls = 0;  // SDL_RenderGeometry calls this frame
         uint64_t copyCalls = 0;      // SDL_RenderCopyEx calls this frame
         uint64_t textRenders = 0;    // texts rendered into textures since start
+        uint64_t scaledCopies = 0;   // pictures copied at their drawn size since start
     };
 
     // Draws through `renderer` (not owned); `fonts` may be null (then labels draw nothing).
@@ -50,6 +59,10 @@ public:
     // Uses SDL_RenderCopyEx for plain rotated and scaled quads (on by default for the software
     // renderer, off for accelerated ones, where one batch is cheaper).
     void setQuadFastPath(bool on) { quadFastPath_ = on; }
+    // Draws upright pictures that are shown scaled from copies made at the size they are shown
+    // (software renderer in a window: the blitter then copies instead of scaling). Off for
+    // screenshots, whose pixels must not depend on how many frames came before.
+    void setPrescale(bool on) { prescale_ = on; }
     // The pixels of the last frame drawn (call before presenting a window frame).
     SurfacePtr readPixels() const;
     const Stats& stats() const { return stats_; }
@@ -69,18 +82,24 @@ private:
     void append(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                 int indexCount, BlendMode blend);
     bool tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* indices, int indexCount,
-                     BlendMode blend);
+                     BlendMode blend, SdlTextureData* picture = nullptr);
+    SDL_Texture* prescaled(SdlTextureData* picture, int width, int height);
     void flush();
     void applyBlend(SDL_Texture* texture, BlendMode blend);
     TextEntry* textFor(const TextRun& run);
     SDL_FPoint toPixels(Vec2 p) const { return {p.x, viewHeight_ - p.y}; }
+    bool insideTarget(SDL_FPoint p) const {
+        return p.x >= 0 && p.y >= 0 && p.x <= viewWidth_ && p.y <= viewHeight_;
+    }
 
     SDL_Renderer* renderer_;
     FontCache* fonts_;
     bool software_ = false;
     bool present_ = true;
     bool quadFastPath_ = false;
-    float viewHeight_ = 0;
+    bool prescale_ = false;
+    double scalingSecondsThisFrame_ = 0;
+    float viewWidth_ = 0, viewHeight_ = 0;
     uint64_t frame_ = 0;
     Stats stats_;
 

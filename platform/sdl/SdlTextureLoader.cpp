@@ -3,6 +3,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "engine/base/FileUtils.h"
@@ -18,26 +20,71 @@ SurfacePtr toRgba(SDL_Surface* decoded) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-std::optional<LoadedTexture> wrap(SurfacePtr pixels) {
+std::optional<LoadedTexture> wrap(SurfacePtr pixels, bool keepPixels) {
     if (!pixels) return std::nullopt;
     LoadedTexture t;
     t.size = Size(static_cast<float>(pixels->w), static_cast<float>(pixels->h));
-    t.data = std::make_unique<SdlTextureData>(std::move(pixels));
+    auto data = std::make_unique<SdlTextureData>(std::move(pixels));
+    if (keepPixels) data->keepPixels();
+    t.data = std::move(data);
     return t;
 }
+
 }  // namespace
 
-SDL_Texture* SdlTextureData::textureFor(SDL_Renderer* renderer) {
-    if (texture_ && owner_ == renderer) return texture_.get();
-    if (!pixels_) return nullptr;
-    texture_.reset(SDL_CreateTextureFromSurface(renderer, pixels_.get()));
-    owner_ = renderer;
-    if (texture_) {
-        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-        // One renderer draws a picture for the whole run; the pixels are not needed again.
-        pixels_.reset();
+SdlTextureData::SdlTextureData(SurfacePtr pixels) : picture_(std::make_shared<Picture>()) {
+    picture_->pixels = std::move(pixels);
+}
+
+SdlTextureData::SdlTextureData(std::shared_ptr<DecodeSlot> pending)
+    : picture_(std::make_shared<Picture>()) {
+    picture_->pending = std::move(pending);
+}
+
+SDL_Texture* SdlTextureData::Picture::textureFor(SDL_Renderer* renderer) {
+    if (texture && owner == renderer) return texture.get();
+    if (pending) {
+        pixels = pending->take();
+        pending.reset();
     }
-    return texture_.get();
+    if (!pixels) return nullptr;
+    texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    owner = renderer;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        // One renderer draws a picture for the whole run; the pixels are not needed again
+        // unless scaled copies are to be made from them.
+        if (!keepPixels) pixels.reset();
+    }
+    return texture.get();
+}
+
+SDL_Texture* SdlTextureData::scaledFor(SDL_Renderer* renderer, int width, int height,
+                                       uint64_t frame, bool mayCreate, bool* made) {
+    Picture& p = *picture_;
+    if (p.owner != renderer) return nullptr;
+    for (const Picture::Scaled& s : p.scaled)
+        if (s.width == width && s.height == height) return s.texture.get();
+    bool steady = p.askedWidth == width && p.askedHeight == height && p.askedFrame + 1 == frame;
+    p.askedWidth = width, p.askedHeight = height, p.askedFrame = frame;
+    if (!steady || !mayCreate || !p.pixels) return nullptr;
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out || SDL_SoftStretchLinear(p.pixels.get(), nullptr, out.get(), nullptr) != 0)
+        return nullptr;
+    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer, out.get()));
+    if (!texture) return nullptr;
+    // Two sizes are plenty (a sprite and its pressed state); the oldest makes way.
+    constexpr size_t kMaxScaledCopies = 2;
+    if (p.scaled.size() >= kMaxScaledCopies) p.scaled.erase(p.scaled.begin());
+    p.scaled.push_back({width, height, std::move(texture)});
+    *made = true;
+    return p.scaled.back().texture.get();
+}
+
+bool SdlTextureData::Picture::uploadIfDecoded(SDL_Renderer* renderer) {
+    if (pending && !pending->isDone()) return false;
+    textureFor(renderer);
+    return true;
 }
 
 SurfacePtr decodePicture(const std::string& name, const std::string& bytes) {
@@ -71,13 +118,38 @@ SurfacePtr decodePicture(const std::string& path) {
 }
 
 std::optional<LoadedTexture> SdlTextureLoader::load(const std::string& path) {
-    return wrap(decodePicture(path));
+    // Read and judged by its header here (the size budget, the sprite's size); decoded on the
+    // workers.
+    auto bytes = FileUtils::readFile(path);
+    if (!bytes || bytes->size() > size_t(INT32_MAX)) return std::nullopt;
+    std::optional<Size> size = admitPicture(path, *bytes);
+    if (!size) return std::nullopt;
+    if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+    auto data = std::make_unique<SdlTextureData>(decoder_->decode(path, std::move(*bytes)));
+    if (keepPixels_) data->keepPixels();
+    waiting_.push_back(data->picture());
+    LoadedTexture t;
+    t.size = *size;
+    t.data = std::move(data);
+    return t;
 }
 
 std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string& key,
                                                               const std::string& bytes) {
     if (bytes.size() > size_t(INT32_MAX)) return std::nullopt;
-    return wrap(decodePicture(key, bytes));
+    return wrap(decodePicture(key, bytes), keepPixels_);
+}
+
+void SdlTextureLoader::uploadReady(SDL_Renderer* renderer, double budgetSeconds) {
+    using Clock = std::chrono::steady_clock;
+    auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
+    auto done = [&](const std::weak_ptr<SdlTextureData::Picture>& weak) {
+        std::shared_ptr<SdlTextureData::Picture> picture = weak.lock();
+        if (!picture) return true;  // its texture is gone already
+        if (Clock::now() >= end) return false;
+        return picture->uploadIfDecoded(renderer);
+    };
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(), done), waiting_.end());
 }
 
 }  // namespace tc::sdl

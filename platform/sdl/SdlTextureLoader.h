@@ -1,28 +1,68 @@
 // Pictures decoded with SDL2_image. The loader needs no window: it decodes into a straight-alpha
 // RGBA surface, and the renderer that first draws the picture turns it into its own texture.
+//
+// A picture file is decoded on the decoder's worker threads: load() reads the file, takes its
+// size from the header (refusing one over the size budget) and returns at once, so that a scene is
+// built without waiting for its pixels. The pixels are made into a texture on the main thread,
+// ahead of time by uploadReady() (between frames, as decodes finish) or at the latest when the
+// picture is first drawn, which waits for its decode: a frame is never drawn without its pictures.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/TextureLoader.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace tc::sdl {
 
-// The payload of an engine Texture: the decoded pixels until a renderer uploads them, then that
-// renderer's texture (destroyed with the engine texture, so it must die before the renderer).
+// The payload of an engine Texture: the decoded pixels (or the decode on its way) until a
+// renderer uploads them, then that renderer's texture (destroyed with the engine texture, so it
+// must die before the renderer). Used on the main thread only.
 class SdlTextureData : public TextureData {
 public:
-    explicit SdlTextureData(SurfacePtr pixels) : pixels_(std::move(pixels)) {}
-    // The texture for `renderer`, made on first use; null when it cannot be made.
-    SDL_Texture* textureFor(SDL_Renderer* renderer);
-    SDL_Surface* pixels() const { return pixels_.get(); }
+    // What the texture and the loader's upload list share.
+    struct Picture {
+        std::shared_ptr<DecodeSlot> pending;
+        SurfacePtr pixels;
+        SdlTexturePtr texture;
+        SDL_Renderer* owner = nullptr;
+        // Copies scaled to the size a software renderer draws them at (newest last).
+        struct Scaled {
+            int width, height;
+            SdlTexturePtr texture;
+        };
+        std::vector<Scaled> scaled;
+        int askedWidth = 0, askedHeight = 0;
+        uint64_t askedFrame = 0;
+        bool keepPixels = false;
+
+        SDL_Texture* textureFor(SDL_Renderer* renderer);
+        // Makes the texture now if the decode has finished; true when nothing is left to do.
+        bool uploadIfDecoded(SDL_Renderer* renderer);
+    };
+
+    explicit SdlTextureData(SurfacePtr pixels);
+    explicit SdlTextureData(std::shared_ptr<DecodeSlot> pending);
+    // The texture for `renderer`, made on first use (waiting for the decode); null when it
+    // cannot be made.
+    SDL_Texture* textureFor(SDL_Renderer* renderer) { return picture_->textureFor(renderer); }
+    // Keeps the decoded pixels after the upload, for scaledFor (a software renderer's).
+    void keepPixels() { picture_->keepPixels = true; }
+    // The picture scaled (with linear filtering) to `width` x `height` for `renderer`: made
+    // when it is asked for at that size in two frames running (a size that changes every frame
+    // is a zoom, not worth a copy) and `mayCreate`; null when there is none yet. `made` is set
+    // when this call made the copy.
+    SDL_Texture* scaledFor(SDL_Renderer* renderer, int width, int height, uint64_t frame,
+                           bool mayCreate, bool* made);
+    std::weak_ptr<Picture> picture() const { return picture_; }
 
 private:
-    SurfacePtr pixels_;
-    SdlTexturePtr texture_;
-    SDL_Renderer* owner_ = nullptr;
+    std::shared_ptr<Picture> picture_;
 };
 
 class SdlTextureLoader : public TextureLoader {
@@ -30,10 +70,23 @@ public:
     std::optional<LoadedTexture> load(const std::string& path) override;
     std::optional<LoadedTexture> loadFromMemory(const std::string& key,
                                                 const std::string& bytes) override;
+    // Main thread, between frames: makes textures for `renderer` from the decodes that have
+    // finished, until `budgetSeconds` have been spent.
+    void uploadReady(SDL_Renderer* renderer, double budgetSeconds);
+    // Pictures loaded from now on keep their pixels after the upload (a software renderer
+    // that makes scaled copies of them).
+    void setKeepPixels(bool on) { keepPixels_ = on; }
+
+private:
+    bool keepPixels_ = false;
+    // Created on the first picture: a loader that decodes nothing starts no threads.
+    std::unique_ptr<PictureDecoder> decoder_;
+    // The pictures whose decode was queued and that no renderer has uploaded yet.
+    std::vector<std::weak_ptr<SdlTextureData::Picture>> waiting_;
 };
 
 // Decodes a picture file into an RGBA32 surface; null (with the reason in IMG_GetError) when it
-// cannot be read or decoded, or its header is refused (PictureHeader.h).
+// cannot be read or decoded, or its header is refused (PictureHeader.h). Safe on any thread.
 SurfacePtr decodePicture(const std::string& path);
 // The same for encoded bytes; `name` names them in the refusal line.
 SurfacePtr decodePicture(const std::string& name, const std::string& bytes);

@@ -67,7 +67,8 @@ protected:
     // The visited levels' machines have boxes to tap.
     Soak() { addBridgeTestContent(contentDir_); }
     Footprint footprint() {
-        return {countNodes(director().getRunningScene()), director().textureCache().liveCount(),
+        // Textures in use: the cache also keeps the last scene's for the next, whichever it was.
+        return {countNodes(director().getRunningScene()), director().textureCache().inUseCount(),
                 director().scheduler().size(), director().poolSize(),
                 static_cast<size_t>(loopingSounds())};
     }

@@ -17,6 +17,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlTextureLoader.h"
 
 namespace tc::test {
 namespace {
@@ -221,7 +222,7 @@ TEST(SdlRenderer, BatchesAlikeTrianglesAndRendersTextOnce) {
     EXPECT_EQ(stage.renderer->stats().textRenders, 2u);
 }
 
-TEST(SdlRenderer, PicturesAreSharedAndReleasedWithTheirLastSprite) {
+TEST(SdlRenderer, PicturesAreSharedKeptForTheNextSceneThenReleased) {
     SoftwareStage stage;
     Scene* first = Scene::create();
     Sprite* a = Sprite::create("red.png");
@@ -229,15 +230,29 @@ TEST(SdlRenderer, PicturesAreSharedAndReleasedWithTheirLastSprite) {
     first->addChild(a);
     first->addChild(b);
     EXPECT_EQ(a->getTexture().get(), b->getTexture().get());
+    const Texture* red = a->getTexture().get();
     stage.director->runWithScene(first);
     stage.draw();
     EXPECT_EQ(stage.director->textureCache().liveCount(), 1u);
+    // Kept through one change of scene (the next scene may show it again), then let go.
     Scene* second = Scene::create();
     second->addChild(Sprite::create("blue.png"));
     stage.director->runWithScene(second);
     stage.director->step();
     stage.draw();
-    EXPECT_EQ(stage.director->textureCache().liveCount(), 1u) << "red.png went with its scene";
+    EXPECT_EQ(stage.director->textureCache().liveCount(), 2u) << "red.png kept for the next scene";
+    Scene* third = Scene::create();
+    Sprite* again = Sprite::create("red.png");
+    third->addChild(again);
+    EXPECT_EQ(again->getTexture().get(), red) << "the kept picture, not a new decode";
+    stage.director->runWithScene(third);
+    stage.director->step();
+    stage.draw();
+    for (int change = 0; change < 2; ++change) {
+        stage.director->runWithScene(Scene::create());
+        stage.director->step();
+    }
+    EXPECT_EQ(stage.director->textureCache().liveCount(), 0u) << "nothing kept two changes on";
 }
 
 TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
@@ -253,6 +268,59 @@ TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
     stage.director->runWithScene(scene);
     stage.draw();
     EXPECT_EQ(coveredBox(stage.target, {0, 0, 0, 255}).size.width, 0);
+}
+
+// A picture shown at twice its size, drawn by the scaling blit and then (from the second frame
+// at that size) from a copy made at that size: the same picture, but for the filter's smoothing
+// of its edges. The picture is decoded on the worker threads and there in the first frame.
+TEST(SdlRenderer, ScaledCopiesDrawWhatTheScalingBlitDraws) {
+    SoftwareStage stage;
+    sdl::SdlTextureLoader loader;
+    loader.setKeepPixels(true);
+    auto loaded = loader.load(FileUtils::fullPath("blue.png").value_or(""));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->size, Size(60, 60)) << "the size comes from the header, before the pixels";
+    auto texture = std::make_shared<Texture>("blue.png", loaded->size, std::move(loaded->data));
+    Scene* scene = Scene::create();
+    Sprite* big = Sprite::create();
+    big->setTexture(texture);
+    big->setPosition(160, 120);
+    big->setScale(2);
+    scene->addChild(big);
+    stage.director->runWithScene(scene);
+    stage.draw();
+    sdl::SurfacePtr scaledBlit = stage.renderer->readPixels();
+    stage.renderer->setPrescale(true);
+    for (int frame = 0; frame < 3; ++frame) stage.draw();
+    PictureDiff diff = comparePictures(stage.target, scaledBlit.get(), 8);
+    // Only the square's outline and its stripe's edges differ (the filter smooths them, about
+    // 1,600 pixels); the square a few pixels out of place or size would differ in thousands.
+    EXPECT_LT(diff.pixelsOver, 2500);
+    EXPECT_EQ(stage.renderer->stats().scaledCopies, 1u) << "one copy, made once and reused";
+}
+
+// A file whose header is sound and whose pixels are not: the sprite has the header's size
+// (known before the decode, which runs on a worker thread) and draws nothing; pictures still
+// queued when the loader goes are let go without a wait.
+TEST(SdlRenderer, PictureBrokenAfterItsHeaderDrawsNothing) {
+    SoftwareStage stage;
+    std::string whole = FileUtils::readFile(FileUtils::fullPath("red.png").value()).value();
+    writeText(stage.dir.file("broken.png"), whole.substr(0, 40));
+    stage.director->runWithScene(Scene::create());
+    stage.draw();
+    sdl::SurfacePtr empty = stage.renderer->readPixels();
+    Scene* scene = Scene::create();
+    Sprite* broken = Sprite::create("broken.png");
+    broken->setPosition(160, 120);
+    scene->addChild(broken);
+    stage.director->runWithScene(scene);
+    EXPECT_EQ(broken->getContentSize(), Size(64, 48));
+    stage.draw();
+    EXPECT_EQ(comparePictures(stage.target, empty.get(), 0).pixelsOver, 0);
+    {
+        sdl::SdlTextureLoader loader;
+        for (int i = 0; i < 20; ++i) (void)loader.load(FileUtils::fullPath("blue.png").value());
+    }
 }
 
 }  // namespace
