@@ -123,8 +123,8 @@ constexpr OptionSpec kOptions[] = {
 };
 
 const OptionSpec* find(const std::string& name) {
-    for (const OptionSpec& spec : kOptions)
-        if (name == spec.name || (spec.alias && name == spec.alias)) return &spec;
+    for (const OptionSpec& option : kOptions)
+        if (name == option.name || (option.alias && name == option.alias)) return &option;
     return nullptr;
 }
 
@@ -150,11 +150,11 @@ std::string clash(const Options& o) {
 
 std::string usageText() {
     std::string text = "usage: tinycrew [options]\n";
-    for (const OptionSpec& spec : kOptions) {
-        std::string head = std::string("  ") + spec.name;
-        if (spec.value) head += std::string(" ") + spec.value;
+    for (const OptionSpec& option : kOptions) {
+        std::string head = std::string("  ") + option.name;
+        if (option.value) head += std::string(" ") + option.value;
         head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
-        std::string help = spec.help;
+        std::string help = option.help;
         for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
             help.insert(at + 1, kHelpColumn, ' ');
         text += head + help + "\n";
@@ -175,21 +175,21 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        const OptionSpec* spec = find(arg);
-        if (!spec) {
+        const OptionSpec* option = find(arg);
+        if (!option) {
             r.error = "unknown option \"" + args[i] + "\"";
             return r;
         }
-        if (!spec->value && inlineValue) {
+        if (!option->value && inlineValue) {
             r.error = arg + " takes no value";
             return r;
         }
-        if (spec->value && !inlineValue && i + 1 < args.size()) value = args[++i];
-        if (spec->value && value.empty()) {
+        if (option->value && !inlineValue && i + 1 < args.size()) value = args[++i];
+        if (option->value && value.empty()) {
             r.error = arg + " needs a value";
             return r;
         }
-        if (!spec->apply(r.options, value, r.error)) return r;
+        if (!option->apply(r.options, value, r.error)) return r;
     }
     r.error = clash(r.options);
     return r;
