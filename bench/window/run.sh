@@ -8,23 +8,8 @@ build="$1"
 out="${2:-.}"
 secs="${3:-3}"
 mkdir -p "$out"
-# A display of our own: a free number whose server is ours and answers (a number taken by
-# another run makes Xvfb exit at once, and the next one is tried). No reset when the probe
-# disconnects: a server resetting refuses the benchmark's connection.
-xvfb=
-for _ in $(seq 20); do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        kill -0 "$xvfb" 2>/dev/null || break
-        xprop -display ":$n" -root >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    kill -0 "$xvfb" 2>/dev/null && break
-done
-display=":$n"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1920x1080x24 /dev/null
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null' EXIT
 run() {
     DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \

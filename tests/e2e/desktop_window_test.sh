@@ -8,22 +8,18 @@ set -u
 exe="$1"
 work="$2"
 rm -rf "$work" && mkdir -p "$work"
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+xvfb=""
 game=""
 wm=""
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
+start_xvfb 1280x720x24 "$work/xvfb.log" || exit 1
 export DISPLAY="$display"
 openbox >"$work/wm.log" 2>&1 &
 wm=$!

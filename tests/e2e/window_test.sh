@@ -7,14 +7,9 @@ set -u
 exe="$1"
 work="$2"
 rm -rf "$work" && mkdir -p "$work"
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1024x768x24 "$work/xvfb.log" || exit 1
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null' EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
 # The desktop's own libraries (X11, D-Bus) keep memory until the process ends; under the
 # sanitizers only the game's code is ours to check, which the headless tests do.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

@@ -6,14 +6,9 @@
 set -u
 java="$1" jar="$2" library="$3" script="$4" work="$5"
 rm -rf "$work" && mkdir -p "$work"
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+start_xvfb 1024x768x24 "$work/xvfb.log" || exit 1
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null' EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
 # The desktop's own libraries (X11, D-Bus) keep memory until the process ends.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 DISPLAY="$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_NO_SIGNAL_HANDLERS=1 \
