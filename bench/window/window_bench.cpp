@@ -176,6 +176,9 @@ struct Game {
 };
 
 Game openGame(const Settings& s) {
+    // Asked for again for every game: closing the previous one shut SDL down, which forgets
+    // its hints (without this every screen after the first ran on the default renderer).
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, s.renderer.c_str());
     sdl::BackendConfig config;
     config.view = sdl::BackendConfig::View::Window;
     config.size = Size(static_cast<float>(s.width), static_cast<float>(s.height));
@@ -191,6 +194,12 @@ Game openGame(const Settings& s) {
     g.director = g.backend->makeDirector(config.size);
     if (!g.backend->openView(*g.director, SurfaceAttributes())) {
         std::fprintf(stderr, "%s\n", g.backend->error().c_str());
+        std::exit(1);
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(g.backend->renderer()->sdl(), &info) != 0 || s.renderer != info.name) {
+        std::fprintf(stderr, "asked for the %s renderer, got %s\n", s.renderer.c_str(),
+                     info.name ? info.name : SDL_GetError());
         std::exit(1);
     }
     Random::setSeed(1);
@@ -210,22 +219,43 @@ struct ScreenRow {
     Rate game, direct;
 };
 
+// The median of a few figures.
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // `drawOnly`: the clock is paused once the screen has settled, so that its frames are its
-// drawing alone (the particle rows, whose stepping would otherwise outweigh it).
+// drawing alone (the particle rows, whose stepping would otherwise outweigh it). The game and
+// the baseline take turns in short blocks and each side reports the median of its blocks, so
+// that a burst of other work on the machine weighs on both alike instead of on whichever ran
+// at the time.
 ScreenRow measureScreen(const Settings& s, const std::string& name,
                         const std::function<Scene*()>& make, bool drawOnly) {
+    constexpr int kBlocks = 8;
     Game g = openGame(s);
     g.director->runWithScene(make());
     for (int i = 0; i < 60; ++i) frame(g);  // the intro settles, every picture is uploaded
     if (drawOnly) g.director->pause();
-    ScreenRow row{name, timeFrames(s.seconds, [&] { frame(g); }), {}};
     SDL_Renderer* r = g.backend->renderer()->sdl();
     Capture capture(r, static_cast<float>(s.height));
     g.director->setRenderer(&capture);
     g.director->drawFrame();
-    row.direct = timeFrames(s.seconds, [&] { drawDirect(r, capture.batches); });
     g.director->setRenderer(g.backend->renderer());
-    return row;
+    std::vector<double> fps[2], cpu[2];
+    auto gameFrame = [&] { frame(g); };
+    auto directFrame = [&] { drawDirect(r, capture.batches); };
+    for (int b = 0; b < kBlocks; ++b) {
+        // One untimed frame first: whatever the other side left queued is not counted here.
+        gameFrame();
+        Rate game = timeFrames(s.seconds / kBlocks, gameFrame);
+        directFrame();
+        Rate direct = timeFrames(s.seconds / kBlocks, directFrame);
+        fps[0].push_back(game.fps), cpu[0].push_back(game.cpuMs);
+        fps[1].push_back(direct.fps), cpu[1].push_back(direct.cpuMs);
+    }
+    return {name, {median(fps[0]), median(cpu[0])}, {median(fps[1]), median(cpu[1])}};
 }
 
 struct ChangeRow {
@@ -237,6 +267,9 @@ struct ChangeRow {
 std::vector<ChangeRow> measureChanges(const Settings& s) {
     const std::vector<std::pair<std::string, std::function<Scene*()>>> tour = {
         {"LevelSelect", LevelSelectScene}, {"MakingRode", [] { return SiteScene(1); }},
+        {"LevelSelect", LevelSelectScene}, {"WallBuild", [] { return SiteScene(2); }},
+        {"LevelSelect", LevelSelectScene}, {"bridge", [] { return SiteScene(3); }},
+        {"LevelSelect", LevelSelectScene}, {"buildingMakeing", [] { return SiteScene(4); }},
         {"LevelSelect", LevelSelectScene}, {"CatchMini", CatchMiniScene},
         {"SortingMini", SortingMiniScene}, {"MainScreen", MainScreenScene},
     };
@@ -315,7 +348,6 @@ int main(int argc, char** argv) {
                      "[--seconds S] [--screen NAME] [--out FILE]\n");
         return 2;
     }
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, s.renderer.c_str());
     std::string content = app::contentDir();
     FileUtils::setSearchPaths({content});
     app::registerFontTable(content);
@@ -324,6 +356,9 @@ int main(int argc, char** argv) {
         {"LevelSelect", LevelSelectScene},
         {"LoadingScreen", LoadingScreenScene},
         {"MakingRode", [] { return SiteScene(1); }},
+        {"WallBuild", [] { return SiteScene(2); }},
+        {"bridge", [] { return SiteScene(3); }},
+        {"buildingMakeing", [] { return SiteScene(4); }},
         {"CatchMini", CatchMiniScene},
         {"SortingMini", SortingMiniScene},
         {"Particles5000", [] { return particleScene(5000); }},
@@ -338,13 +373,13 @@ int main(int argc, char** argv) {
 
     std::printf("%s renderer, %dx%d window: frames per second / CPU ms per frame\n",
                 s.renderer.c_str(), s.width, s.height);
-    std::printf("%-14s %20s %20s\n", "screen", "game", "direct SDL");
+    std::printf("%-16s %20s %20s\n", "screen", "game", "direct SDL");
     for (const ScreenRow& r : rows)
-        std::printf("%-14s %9.1f / %8.2f %9.1f / %8.2f\n", r.screen.c_str(), r.game.fps,
+        std::printf("%-16s %9.1f / %8.2f %9.1f / %8.2f\n", r.screen.c_str(), r.game.fps,
                     r.game.cpuMs, r.direct.fps, r.direct.cpuMs);
-    std::printf("%-14s %12s %16s\n", "change to", "build ms", "largest gap ms");
+    std::printf("%-16s %12s %16s\n", "change to", "build ms", "largest gap ms");
     for (const ChangeRow& c : changes)
-        std::printf("%-14s %12.1f %16.1f\n", c.to.c_str(), c.buildMs, c.largestGapMs);
+        std::printf("%-16s %12.1f %16.1f\n", c.to.c_str(), c.buildMs, c.largestGapMs);
     write(s, rows, changes);
     std::printf("figures written to %s\n", s.out.c_str());
     return 0;
