@@ -29,11 +29,23 @@ bool sameColor(const Color4B& a, const Color4B& b) {
 }
 
 // Two triangles fanned from the first corner: the engine's quad.
+const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
 bool isQuad(const int* idx, int count) {
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (count != 6) return false;
     for (int i = 0; i < 6; ++i)
         if (idx[i] != kQuad[i]) return false;
+    return true;
+}
+
+// A run of quads, each on its own four vertices in order (a skeleton's slots, a particle
+// emitter): `quads` of them.
+bool isQuadRun(const int* idx, int count, int vertexCount, int* quads) {
+    if (vertexCount % 4 || count != vertexCount / 4 * 6) return false;
+    *quads = vertexCount / 4;
+    for (int q = 0; q < *quads; ++q)
+        for (int i = 0; i < 6; ++i)
+            if (idx[q * 6 + i] != q * 4 + kQuad[i]) return false;
     return true;
 }
 
@@ -155,6 +167,12 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     if (e1x * e2y - e1y * e2x >= 0) return false;
     if (std::fabs(p0.x + e1x + e2x - p2.x) > 0.01f || std::fabs(p0.y + e1y + e2y - p2.y) > 0.01f)
         return false;
+    // Wholly off the target: nothing to draw (a software renderer would still turn it first).
+    float left = std::fmin(std::fmin(p0.x, p1.x), std::fmin(p2.x, p3.x));
+    float right = std::fmax(std::fmax(p0.x, p1.x), std::fmax(p2.x, p3.x));
+    float top = std::fmin(std::fmin(p0.y, p1.y), std::fmin(p2.y, p3.y));
+    float bottom = std::fmax(std::fmax(p0.y, p1.y), std::fmax(p2.y, p3.y));
+    if (right <= 0 || bottom <= 0 || left >= viewWidth_ || top >= viewHeight_) return true;
     // Texture coordinates along the picture's axes, on whole texels.
     if (v[1].uv.y != v[0].uv.y || v[3].uv.x != v[0].uv.x) return false;
     int tw = 0, th = 0;
@@ -171,13 +189,12 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     if (v[1].uv.x < v[0].uv.x) flip |= SDL_FLIP_HORIZONTAL;
     if (v[0].uv.y < v[3].uv.y) flip |= SDL_FLIP_VERTICAL;
 
-    // Turned quads inside the target go as triangles: the software renderer draws them faster
-    // than a rotated copy. Its triangle code crashes on some that reach past the target's
-    // edges, so those stay rotated copies. Upright ones are copies, the blitter's fastest path.
+    // Upright quads are plain copies, the blitter's fastest path; turned ones rotated copies,
+    // which the software renderer draws two to four times faster than the same quad as
+    // triangles at every size (from pictures in its layout, see makeTexture), and which never
+    // meet its triangle code's crashes on quads reaching past the target's edges.
     double angle = std::atan2(e1y, e1x) * 180.0 / M_PI;
     bool upright = std::fabs(angle) <= kUprightDegrees;
-    if (!upright && insideTarget(p0) && insideTarget(p1) && insideTarget(p2) && insideTarget(p3))
-        return false;
 
     float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
     // The whole picture shown at another size: from a copy at that size, when there is one.
@@ -192,16 +209,26 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     }
 
     flush();
-    applyBlend(texture, blend);
     const Color4B& c = v[0].color;
+    // An opaque picture upright at full opacity over normal blending covers its rectangle
+    // exactly: copied without blending, the same pixels for a fraction of the work. (Not a
+    // turned one: its rectangle's corners around it are not the picture's.)
+    if (upright && blend == BlendMode::Normal && c.a == 255 && picture && picture->opaque())
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    else
+        applyBlend(texture, blend);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    // On whole pixels, rounded: the software renderer would cut the fractions off, drawing
+    // small sprites up to a pixel smaller and off centre.
+    SDL_Rect dst{0, 0, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+    dst.x = static_cast<int>(std::lround(cx - dst.w * 0.5f));
+    dst.y = static_cast<int>(std::lround(cy - dst.h * 0.5f));
     if (upright && flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
     else
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, upright ? 0 : angle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, upright ? 0 : angle, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
     ++stats_.copyCalls;
     return true;
 }
@@ -245,6 +272,17 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         sdlTexture = data->textureFor(renderer_);
         if (!sdlTexture) return;
     }
+    // A run of quads goes quad by quad where copies are the faster path: the upright ones are
+    // copied, the rest batched as triangles, in their order.
+    int quads = 0;
+    if (quadFastPath_ && vertexCount > 4 && isQuadRun(indices, indexCount, vertexCount, &quads)) {
+        for (int q = 0; q < quads; ++q) {
+            const Vertex* quad = vertices + q * 4;
+            if (!tryCopyQuad(sdlTexture, quad, kQuad, 6, blend, data))
+                append(sdlTexture, quad, 4, kQuad, 6, blend);
+        }
+        return;
+    }
     if (tryCopyQuad(sdlTexture, vertices, indices, indexCount, blend, data)) return;
     append(sdlTexture, vertices, vertexCount, indices, indexCount, blend);
 }
@@ -263,7 +301,7 @@ SdlRenderer::TextEntry* SdlRenderer::textFor(const TextRun& run) {
     TTF_Font* font = fonts_ ? fonts_->get(e.font, e.size) : nullptr;
     SurfacePtr pixels = renderText(font, e.text, e.alignment);
     if (!pixels) return nullptr;
-    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    e.texture = makeTexture(renderer_, pixels.get());
     e.width = pixels->w;
     e.height = pixels->h;
     ++stats_.textRenders;
@@ -284,9 +322,8 @@ void SdlRenderer::drawText(const TextRun& run, const AffineTransform& world, Col
                    {world.apply({x0 + w, y0}), {1, 1}, color},
                    {world.apply({x0 + w, y1}), {1, 0}, color},
                    {world.apply({x0, y1}), {0, 0}, color}};
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (tryCopyQuad(e->texture.get(), v, kIndices, 6, BlendMode::Normal)) return;
-    append(e->texture.get(), v, 4, kIndices, 6, BlendMode::Normal);
+    if (tryCopyQuad(e->texture.get(), v, kQuad, 6, BlendMode::Normal)) return;
+    append(e->texture.get(), v, 4, kQuad, 6, BlendMode::Normal);
 }
 
 SurfacePtr SdlRenderer::readPixels() const {

@@ -4,10 +4,11 @@
 // left, so y is flipped here and nowhere else.
 //
 // Batching: consecutive triangles with the same texture and blend mode go to the GPU in one
-// SDL_RenderGeometry call. With the software renderer an upright sprite quad (no turn, no
-// shear, one colour) is drawn with SDL_RenderCopy instead, its fastest path there; turned
-// quads go as triangles, which it draws faster than a rotated copy, when they lie inside the
-// target (a rotated copy otherwise: its triangle code crashes on some that reach past it). Labels
+// SDL_RenderGeometry call. With the software renderer a sprite quad (no shear, one colour,
+// whole texels) is drawn with SDL_RenderCopy instead, or SDL_RenderCopyEx when it is turned or
+// mirrored: its fastest paths there, and clear of its triangle code's crashes. A run of quads in
+// one call (a skeleton's slots, particles) is taken quad by quad, so that only the quads that
+// cannot be copies go as triangles. Quads wholly off the target are not drawn at all. Labels
 // are rendered once per text into a cached texture (re-rendered only when a label's text, font or
 // alignment changes) and drawn as a textured quad like any picture.
 //
@@ -88,9 +89,6 @@ private:
     void applyBlend(SDL_Texture* texture, BlendMode blend);
     TextEntry* textFor(const TextRun& run);
     SDL_FPoint toPixels(Vec2 p) const { return {p.x, viewHeight_ - p.y}; }
-    bool insideTarget(SDL_FPoint p) const {
-        return p.x >= 0 && p.y >= 0 && p.x <= viewWidth_ && p.y <= viewHeight_;
-    }
 
     SDL_Renderer* renderer_;
     FontCache* fonts_;

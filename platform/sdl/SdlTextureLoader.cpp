@@ -20,6 +20,27 @@ SurfacePtr toRgba(SDL_Surface* decoded) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
+// The layout a software renderer in a window draws from fastest: the window's, with alpha in the
+// spare byte; 0 when the pixels are best left as they are (accelerated renderers upload any
+// layout; a software renderer drawing into a picture draws into RGBA32, the decoded layout).
+Uint32 preferredLayout(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return 0;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window) return 0;
+    switch (SDL_GetWindowPixelFormat(window)) {
+        case SDL_PIXELFORMAT_RGB888:
+        case SDL_PIXELFORMAT_ARGB8888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:
+        case SDL_PIXELFORMAT_ABGR8888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        default:
+            return 0;
+    }
+}
+
 std::optional<LoadedTexture> wrap(SurfacePtr pixels, bool keepPixels) {
     if (!pixels) return std::nullopt;
     LoadedTexture t;
@@ -31,6 +52,17 @@ std::optional<LoadedTexture> wrap(SurfacePtr pixels, bool keepPixels) {
 }
 
 }  // namespace
+
+SdlTexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
+    if (!renderer || !pixels) return nullptr;
+    Uint32 layout = preferredLayout(renderer);
+    if (layout && pixels->format->format != layout) {
+        SurfacePtr converted(SDL_ConvertSurfaceFormat(pixels, layout, 0));
+        if (converted)
+            return SdlTexturePtr(SDL_CreateTextureFromSurface(renderer, converted.get()));
+    }
+    return SdlTexturePtr(SDL_CreateTextureFromSurface(renderer, pixels));
+}
 
 SdlTextureData::SdlTextureData(SurfacePtr pixels) : picture_(std::make_shared<Picture>()) {
     picture_->pixels = std::move(pixels);
@@ -48,7 +80,8 @@ SDL_Texture* SdlTextureData::Picture::textureFor(SDL_Renderer* renderer) {
         pending.reset();
     }
     if (!pixels) return nullptr;
-    texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    opaque = everyPixelOpaque(*pixels);
+    texture = makeTexture(renderer, pixels.get());
     owner = renderer;
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -57,6 +90,18 @@ SDL_Texture* SdlTextureData::Picture::textureFor(SDL_Renderer* renderer) {
         if (!keepPixels) pixels.reset();
     }
     return texture.get();
+}
+
+bool everyPixelOpaque(const SDL_Surface& rgba) {
+    if (rgba.format->format != SDL_PIXELFORMAT_RGBA32 || rgba.w <= 0 || rgba.h <= 0) return false;
+    const auto* row = static_cast<const uint8_t*>(rgba.pixels);
+    for (int y = 0; y < rgba.h; ++y, row += rgba.pitch) {
+        // Alpha is the fourth byte of each pixel in RGBA32, whatever the machine's byte order.
+        uint8_t all = 255;
+        for (int x = 0; x < rgba.w; ++x) all &= row[x * 4 + 3];
+        if (all != 255) return false;
+    }
+    return true;
 }
 
 SDL_Texture* SdlTextureData::scaledFor(SDL_Renderer* renderer, int width, int height,
@@ -71,7 +116,7 @@ SDL_Texture* SdlTextureData::scaledFor(SDL_Renderer* renderer, int width, int he
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out || SDL_SoftStretchLinear(p.pixels.get(), nullptr, out.get(), nullptr) != 0)
         return nullptr;
-    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer, out.get()));
+    SdlTexturePtr texture = makeTexture(renderer, out.get());
     if (!texture) return nullptr;
     // Two sizes are plenty (a sprite and its pressed state); the oldest makes way.
     constexpr size_t kMaxScaledCopies = 2;

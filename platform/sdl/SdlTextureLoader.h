@@ -40,6 +40,10 @@ public:
         int askedWidth = 0, askedHeight = 0;
         uint64_t askedFrame = 0;
         bool keepPixels = false;
+        // Every pixel fully covers what is under it: drawn at full opacity with normal
+        // blending, the picture may be copied without blending (the same pixels, far cheaper
+        // for a software renderer).
+        bool opaque = false;
 
         SDL_Texture* textureFor(SDL_Renderer* renderer);
         // Makes the texture now if the decode has finished; true when nothing is left to do.
@@ -60,6 +64,8 @@ public:
     SDL_Texture* scaledFor(SDL_Renderer* renderer, int width, int height, uint64_t frame,
                            bool mayCreate, bool* made);
     std::weak_ptr<Picture> picture() const { return picture_; }
+    // Known once the texture is made (false before).
+    bool opaque() const { return picture_->opaque; }
 
 private:
     std::shared_ptr<Picture> picture_;
@@ -84,6 +90,15 @@ private:
     // The pictures whose decode was queued and that no renderer has uploaded yet.
     std::vector<std::weak_ptr<SdlTextureData::Picture>> waiting_;
 };
+
+// A texture for `renderer` from `pixels`, in the layout that renderer draws fastest. A software
+// renderer's blitter and triangle filler take their quick paths only from pictures in the layout
+// of what they draw into (for a window, its surface's, with alpha); others take the pixels as
+// they are. Null when it cannot be made.
+SdlTexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* pixels);
+
+// Whether every pixel of an RGBA32 surface has full alpha.
+bool everyPixelOpaque(const SDL_Surface& rgba);
 
 // Decodes a picture file into an RGBA32 surface; null (with the reason in IMG_GetError) when it
 // cannot be read or decoded, or its header is refused (PictureHeader.h). Safe on any thread.

@@ -1,6 +1,7 @@
 // The SDL renderer against the engine: a fixed scene drawn in software matches its golden
 // picture, the pixels each sprite covers agree with the engine's bounding box, batching merges
-// alike triangles, labels render once per text, and pictures are released with their sprites.
+// alike triangles, copies draw what triangles draw, labels render once per text, and pictures
+// are released with their sprites.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -297,6 +298,146 @@ TEST(SdlRenderer, ScaledCopiesDrawWhatTheScalingBlitDraws) {
     // 1,600 pixels); the square a few pixels out of place or size would differ in thousands.
     EXPECT_LT(diff.pixelsOver, 2500);
     EXPECT_EQ(stage.renderer->stats().scaledCopies, 1u) << "one copy, made once and reused";
+}
+
+// Upright sprites are plain copies in software; an opaque picture at full opacity is copied
+// without blending. Each case is drawn both ways, as copies and as triangles (which always
+// blend): a picture taken for opaque that is not would show its colour unblended over the
+// background and differ everywhere it covers.
+TEST(SdlRenderer, CopiesDrawWhatTrianglesDraw) {
+    struct Case {
+        const char* name;
+        Uint8 pictureAlpha, spriteOpacity;
+    } cases[] = {{"opaque", 255, 255},
+                 {"translucent picture", 128, 255},
+                 {"opaque picture, translucent sprite", 255, 128}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareStage stage;
+        writePicture(stage.dir.file("tile.png"), 50, 40, {200, 90, 40, 255}, c.pictureAlpha);
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create({30, 120, 220, 255}), -1);
+        Sprite* s = Sprite::create("tile.png");
+        s->setPosition(100, 80);
+        s->setOpacity(c.spriteOpacity);
+        scene->addChild(s);
+        stage.director->runWithScene(scene);
+        stage.draw();
+        EXPECT_EQ(stage.renderer->stats().copyCalls, 1u);
+        sdl::SurfacePtr copied = stage.renderer->readPixels();
+        stage.renderer->setQuadFastPath(false);
+        stage.draw();
+        EXPECT_EQ(stage.renderer->stats().copyCalls, 0u);
+        EXPECT_EQ(comparePictures(stage.target, copied.get(), 2).pixelsOver, 0);
+    }
+}
+
+// A sprite wholly off the target costs no drawing call; one reaching onto it is drawn.
+TEST(SdlRenderer, SpritesOffTheTargetAreNotDrawn) {
+    SoftwareStage stage;
+    Scene* scene = Scene::create();
+    Sprite* off = Sprite::create("green.png");  // 40 x 40
+    off->setPosition(-24, 120);                 // turned 10 degrees: 23.2 wide either side
+    off->setRotation(10);
+    scene->addChild(off);
+    Sprite* below = Sprite::create("green.png");
+    below->setPosition(160, -30);
+    scene->addChild(below);
+    stage.director->runWithScene(scene);
+    stage.draw();
+    EXPECT_EQ(stage.renderer->stats().copyCalls, 0u);
+    EXPECT_EQ(coveredBox(stage.target, {0, 0, 0, 255}).size.width, 0);
+    below->setPositionY(-15);  // its top five rows on the target
+    stage.draw();
+    EXPECT_EQ(stage.renderer->stats().copyCalls, 1u);
+    EXPECT_NEAR(coveredBox(stage.target, {0, 0, 0, 255}).size.height, 5, 1);
+}
+
+// One call with a run of quads (as a skeleton sends its slots) is taken quad by quad: the ones
+// that can be copies are, the one with corners of different colours goes as triangles, and
+// each still covers the one before it.
+TEST(SdlRenderer, RunsOfQuadsAreDrawnQuadByQuadInOrder) {
+    SoftwareStage stage;
+    TexturePtr red = stage.director->textureCache().get("red.png");  // 64 x 48
+    auto quad = [](Vertex* v, float x, float y, Color4B color) {
+        v[0] = {{x, y}, {0, 1}, color};
+        v[1] = {{x + 64, y}, {1, 1}, color};
+        v[2] = {{x + 64, y + 48}, {1, 0}, color};
+        v[3] = {{x, y + 48}, {0, 0}, color};
+    };
+    Vertex v[12];
+    quad(v, 20, 100, {255, 255, 255, 255});
+    quad(v + 4, 60, 100, {0, 255, 0, 255});
+    v[7].color = {0, 250, 0, 255};  // one corner unlike the others: not a copy
+    quad(v + 8, 100, 100, {255, 255, 255, 255});
+    int indices[18];
+    for (int q = 0; q < 3; ++q)
+        for (int i = 0; i < 6; ++i) indices[q * 6 + i] = q * 4 + (int[]){0, 1, 2, 0, 2, 3}[i];
+    stage.renderer->beginFrame(Size(kW, kH), {0, 0, 0, 255});
+    stage.renderer->drawTriangles(red.get(), v, 12, indices, 18, BlendMode::Normal);
+    stage.renderer->endFrame();
+    EXPECT_EQ(stage.renderer->stats().copyCalls, 2u);
+    EXPECT_EQ(stage.renderer->stats().geometryCalls, 1u);
+    auto redAt = [&](int x, int yUp) {
+        return static_cast<const Uint8*>(
+            stage.target->pixels)[(kH - 1 - yUp) * stage.target->pitch + x * 4];
+    };
+    EXPECT_GT(redAt(40, 124), 150) << "the first quad, red";
+    EXPECT_LT(redAt(70, 124), 30) << "the green-tinted second quad over the first";
+    EXPECT_GT(redAt(115, 124), 150) << "the third quad over the second";
+}
+
+// A software renderer in a window draws from pictures in the window's own layout (its blitter's
+// quick paths take no other), and draws what a screenshot of the same scene shows: upright,
+// turned and faded pictures keep their colours.
+TEST(SdlRenderer, SoftwareWindowDrawsInItsLayoutWhatAScreenshotShows) {
+    auto build = [](Director& d) {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create({30, 40, 50, 255}), -1);
+        Sprite* upright = Sprite::create("red.png");
+        upright->setPosition(60, 120);
+        Sprite* turned = Sprite::create("blue.png");
+        turned->setPosition(160, 120);
+        turned->setRotation(30);
+        Sprite* faded = Sprite::create("green.png");
+        faded->setPosition(260, 120);
+        faded->setOpacity(128);
+        for (Sprite* s : {upright, turned, faded}) scene->addChild(s);
+        d.runWithScene(scene);
+        d.drawFrame();
+        return upright;
+    };
+    SoftwareStage stage;
+    build(*stage.director);
+    sdl::SurfacePtr screenshot = stage.renderer->readPixels();
+
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    sdl::BackendConfig config;
+    config.view = sdl::BackendConfig::View::Window;
+    config.hidden = true;
+    config.recording = true;
+    config.size = Size(kW, kH);
+    std::string error;
+    auto backend = sdl::makeSdlBackend(config, error);
+    ASSERT_TRUE(backend) << error;
+    auto director = backend->makeDirector(Size(kW, kH));
+    ASSERT_TRUE(backend->openView(*director, SurfaceAttributes())) << backend->error();
+    ASSERT_TRUE(backend->renderer()->isSoftware());
+    Sprite* upright = build(*director);
+
+    SDL_Renderer* sdlRenderer = backend->renderer()->sdl();
+    Uint32 windowLayout = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(sdlRenderer));
+    auto* data = dynamic_cast<sdl::SdlTextureData*>(upright->getTexture()->data());
+    ASSERT_TRUE(data);
+    Uint32 layout = 0;
+    SDL_QueryTexture(data->textureFor(sdlRenderer), &layout, nullptr, nullptr, nullptr);
+    if (windowLayout == SDL_PIXELFORMAT_RGB888 || windowLayout == SDL_PIXELFORMAT_ARGB8888)
+        EXPECT_EQ(layout, Uint32(SDL_PIXELFORMAT_ARGB8888)) << SDL_GetPixelFormatName(layout);
+    sdl::SurfacePtr drawn = backend->renderer()->readPixels();
+    ASSERT_TRUE(drawn);
+    PictureDiff diff = comparePictures(drawn.get(), screenshot.get(), 3);
+    EXPECT_EQ(diff.pixelsOver, 0) << "largest channel difference " << diff.maxDelta;
+    director.reset();
 }
 
 // A file whose header is sound and whose pixels are not: the sprite has the header's size
