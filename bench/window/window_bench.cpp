@@ -5,7 +5,7 @@
 // baseline); and a tour of scene changes with the largest gap between two presents around each
 // change (the new scene is built inside the timed frame, as the game builds it in a step).
 // Prints a table and writes the figures as JSON.
-//   bench_window --renderer opengl|software [--size WxH] [--seconds S] [--screen NAME]
+//   bench_window --renderer opengl|software [--size WxH] [--seconds S] [--screen NAME|tour]
 //                [--out FILE]
 #include <SDL.h>
 
@@ -43,7 +43,7 @@ struct Settings {
     int width = 1024, height = 768;
     double seconds = 3;
     std::string out = "window_bench.json";
-    std::string only;  // one screen, and no scene changes ("" for all)
+    std::string only;  // one screen and no scene changes, "tour" for the changes alone, "" for all
 };
 
 double cpuSeconds() {
@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, s)) {
         std::fprintf(stderr,
                      "usage: bench_window --renderer opengl|software [--size WxH] "
-                     "[--seconds S] [--screen NAME] [--out FILE]\n");
+                     "[--seconds S] [--screen NAME|tour] [--out FILE]\n");
         return 2;
     }
     std::string content = app::contentDir();
@@ -369,7 +369,7 @@ int main(int argc, char** argv) {
         if (s.only.empty() || s.only == name)
             rows.push_back(measureScreen(s, name, make, name.rfind("Particles", 0) == 0));
     std::vector<ChangeRow> changes;
-    if (s.only.empty()) changes = measureChanges(s);
+    if (s.only.empty() || s.only == "tour") changes = measureChanges(s);
 
     std::printf("%s renderer, %dx%d window: frames per second / CPU ms per frame\n",
                 s.renderer.c_str(), s.width, s.height);

@@ -44,6 +44,11 @@ class Renderer : public Canvas {
 public:
     virtual void beginFrame(Size viewSize, Color4B clear) = 0;
     virtual void endFrame() = 0;
+    // A rehearsal: what is drawn between these two calls is not shown. A renderer that
+    // prepares its pictures ahead (uploads, copies at the size they are drawn) takes it and
+    // returns true; one that does not returns false and is not given the drawing.
+    virtual bool beginRehearsal() { return false; }
+    virtual void endRehearsal() {}
 };
 
 }  // namespace tc

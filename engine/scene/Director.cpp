@@ -260,6 +260,12 @@ void Director::drawFrame() {
         double p = fadeProgress();
         if (p < 0.5) {
             drawTree(outgoing_.get(), static_cast<uint8_t>(std::min(255.0, p * 2 * 255.0)));
+            // Meanwhile the new scene is rehearsed, so that its pictures are ready by the time
+            // it shows.
+            if (r->beginRehearsal()) {
+                drawTree(running_.get(), 0);
+                r->endRehearsal();
+            }
         } else {
             drawTree(running_.get(),
                      static_cast<uint8_t>(std::max(0.0, (1.0 - (p - 0.5) * 2) * 255.0)));

@@ -56,10 +56,14 @@ PictureDecoder::~PictureDecoder() {
 }
 
 std::shared_ptr<DecodeSlot> PictureDecoder::decode(const std::string& name, std::string bytes) {
+    return run([name, bytes = std::move(bytes)] { return decodePicture(name, bytes); });
+}
+
+std::shared_ptr<DecodeSlot> PictureDecoder::run(std::function<SurfacePtr()> make) {
     auto slot = std::make_shared<DecodeSlot>();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({name, std::move(bytes), slot});
+        jobs_.push_back({std::move(make), slot});
     }
     wake_.notify_one();
     return slot;
@@ -80,7 +84,7 @@ void PictureDecoder::work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        job.slot->finish(decodePicture(job.name, job.bytes));
+        job.slot->finish(job.make());
     }
 }
 

@@ -1,13 +1,14 @@
-// Decoding pictures off the main thread. Building a scene names dozens of pictures; decoding
-// them where they are named would stall the frame for a tenth of a second or more. The decoder
-// hands each one to a few worker threads and gives back a slot that fills in when the pixels
-// are ready; the main thread waits on a slot only when it must draw the picture before its
-// turn came. Surfaces are plain memory, so decoding and freeing them is safe on any thread;
-// textures are made from them on the main thread only (SdlTextureData).
+// Decoding pictures (and making scaled copies of them) off the main thread. Building a scene names
+// dozens of pictures; decoding them where they are named would stall the frame for a tenth of a
+// second or more. The decoder hands each one to a few worker threads and gives back a slot that
+// fills in when the pixels are ready; the main thread waits on a slot only when it must draw the
+// picture before its turn came. Surfaces are plain memory, so decoding and freeing them is safe on
+// any thread; textures are made from them on the main thread only (SdlTextureData).
 #pragma once
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,10 +45,13 @@ public:
 
     // Queues the encoded picture `bytes` (`name` for refusal lines) and returns its slot.
     std::shared_ptr<DecodeSlot> decode(const std::string& name, std::string bytes);
+    // Queues other work making pixels (a scaled copy of a picture); `make` runs on a worker and
+    // must touch nothing the main thread changes meanwhile.
+    std::shared_ptr<DecodeSlot> run(std::function<SurfacePtr()> make);
 
 private:
     struct Job {
-        std::string name, bytes;
+        std::function<SurfacePtr()> make;
         std::shared_ptr<DecodeSlot> slot;
     };
     void work();

@@ -208,6 +208,7 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
         }
     }
 
+    if (rehearsing_) return true;
     flush();
     const Color4B& c = v[0].color;
     // An opaque picture upright at full opacity over normal blending covers its rectangle
@@ -269,8 +270,10 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         data = dynamic_cast<SdlTextureData*>(texture->data());
         // A picture without pixels (a size-only headless texture) draws nothing.
         if (!data) return;
-        sdlTexture = data->textureFor(renderer_);
+        sdlTexture = rehearsing_ ? data->uploadedFor(renderer_) : data->textureFor(renderer_);
         if (!sdlTexture) return;
+    } else if (rehearsing_) {
+        return;
     }
     // A run of quads goes quad by quad where copies are the faster path: the upright ones are
     // copied, the rest batched as triangles, in their order.
@@ -278,13 +281,18 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
     if (quadFastPath_ && vertexCount > 4 && isQuadRun(indices, indexCount, vertexCount, &quads)) {
         for (int q = 0; q < quads; ++q) {
             const Vertex* quad = vertices + q * 4;
-            if (!tryCopyQuad(sdlTexture, quad, kQuad, 6, blend, data))
+            if (!tryCopyQuad(sdlTexture, quad, kQuad, 6, blend, data) && !rehearsing_)
                 append(sdlTexture, quad, 4, kQuad, 6, blend);
         }
         return;
     }
-    if (tryCopyQuad(sdlTexture, vertices, indices, indexCount, blend, data)) return;
+    if (tryCopyQuad(sdlTexture, vertices, indices, indexCount, blend, data) || rehearsing_) return;
     append(sdlTexture, vertices, vertexCount, indices, indexCount, blend);
+}
+
+bool SdlRenderer::beginRehearsal() {
+    rehearsing_ = prescale_ && quadFastPath_;
+    return rehearsing_;
 }
 
 SdlRenderer::TextEntry* SdlRenderer::textFor(const TextRun& run) {
@@ -309,7 +317,7 @@ SdlRenderer::TextEntry* SdlRenderer::textFor(const TextRun& run) {
 }
 
 void SdlRenderer::drawText(const TextRun& run, const AffineTransform& world, Color4B color) {
-    if (!run.text || !run.fontFile || run.text->empty()) return;
+    if (!run.text || !run.fontFile || run.text->empty() || rehearsing_) return;
     TextEntry* e = textFor(run);
     if (!e) return;
     // The text sits at the top of its box, placed across it by its alignment.

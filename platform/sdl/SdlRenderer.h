@@ -8,7 +8,10 @@
 // whole texels) is drawn with SDL_RenderCopy instead, or SDL_RenderCopyEx when it is turned or
 // mirrored: its fastest paths there, and clear of its triangle code's crashes. A run of quads in
 // one call (a skeleton's slots, particles) is taken quad by quad, so that only the quads that
-// cannot be copies go as triangles. Quads wholly off the target are not drawn at all. Labels
+// cannot be copies go as triangles. Quads wholly off the target are not drawn at all. In a
+// software window, pictures shown scaled are drawn from copies at that size, made on the
+// decoder's workers; the scene coming in behind a fade is rehearsed so that they are ready
+// when it shows. Labels
 // are rendered once per text into a cached texture (re-rendered only when a label's text, font or
 // alignment changes) and drawn as a textured quad like any picture.
 //
@@ -53,6 +56,10 @@ public:
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount, BlendMode blend) override;
     void drawText(const TextRun& run, const AffineTransform& world, Color4B color) override;
+    // Taken when pictures are drawn from scaled copies: a rehearsed quad has its copy asked for
+    // (as if drawn) and draws nothing; pictures not uploaded yet are left to uploadReady.
+    bool beginRehearsal() override;
+    void endRehearsal() override { rehearsing_ = false; }
 
     // Whether endFrame() presents (a window) or leaves the picture in place (a surface, or a
     // frame about to be read back).
@@ -95,6 +102,7 @@ private:
     bool software_ = false;
     bool present_ = true;
     bool quadFastPath_ = false;
+    bool rehearsing_ = false;
     bool prescale_ = false;
     double scalingSecondsThisFrame_ = 0;
     float viewWidth_ = 0, viewHeight_ = 0;

@@ -41,11 +41,12 @@ Uint32 preferredLayout(SDL_Renderer* renderer) {
     }
 }
 
-std::optional<LoadedTexture> wrap(SurfacePtr pixels, bool keepPixels) {
+std::optional<LoadedTexture> wrap(SurfacePtr pixels, bool keepPixels,
+                                  std::weak_ptr<PictureDecoder> workers) {
     if (!pixels) return std::nullopt;
     LoadedTexture t;
     t.size = Size(static_cast<float>(pixels->w), static_cast<float>(pixels->h));
-    auto data = std::make_unique<SdlTextureData>(std::move(pixels));
+    auto data = std::make_unique<SdlTextureData>(std::move(pixels), std::move(workers));
     if (keepPixels) data->keepPixels();
     t.data = std::move(data);
     return t;
@@ -53,24 +54,32 @@ std::optional<LoadedTexture> wrap(SurfacePtr pixels, bool keepPixels) {
 
 }  // namespace
 
+// `pixels` in the layout `renderer` draws fastest from (the same surface when it is in it).
+std::shared_ptr<SDL_Surface> inLayout(SDL_Renderer* renderer, std::shared_ptr<SDL_Surface> pixels) {
+    Uint32 layout = preferredLayout(renderer);
+    if (!layout || pixels->format->format == layout) return pixels;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels.get(), layout, 0);
+    if (!converted) return pixels;
+    return std::shared_ptr<SDL_Surface>(converted, SDL_FreeSurface);
+}
+
 SdlTexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface* pixels) {
     if (!renderer || !pixels) return nullptr;
-    Uint32 layout = preferredLayout(renderer);
-    if (layout && pixels->format->format != layout) {
-        SurfacePtr converted(SDL_ConvertSurfaceFormat(pixels, layout, 0));
-        if (converted)
-            return SdlTexturePtr(SDL_CreateTextureFromSurface(renderer, converted.get()));
-    }
-    return SdlTexturePtr(SDL_CreateTextureFromSurface(renderer, pixels));
+    std::shared_ptr<SDL_Surface> drawn = inLayout(renderer, {pixels, [](SDL_Surface*) {}});
+    return SdlTexturePtr(SDL_CreateTextureFromSurface(renderer, drawn.get()));
 }
 
-SdlTextureData::SdlTextureData(SurfacePtr pixels) : picture_(std::make_shared<Picture>()) {
+SdlTextureData::SdlTextureData(SurfacePtr pixels, std::weak_ptr<PictureDecoder> workers)
+    : picture_(std::make_shared<Picture>()) {
     picture_->pixels = std::move(pixels);
+    picture_->workers = std::move(workers);
 }
 
-SdlTextureData::SdlTextureData(std::shared_ptr<DecodeSlot> pending)
+SdlTextureData::SdlTextureData(std::shared_ptr<DecodeSlot> pending,
+                               std::weak_ptr<PictureDecoder> workers)
     : picture_(std::make_shared<Picture>()) {
     picture_->pending = std::move(pending);
+    picture_->workers = std::move(workers);
 }
 
 SDL_Texture* SdlTextureData::Picture::textureFor(SDL_Renderer* renderer) {
@@ -81,7 +90,9 @@ SDL_Texture* SdlTextureData::Picture::textureFor(SDL_Renderer* renderer) {
     }
     if (!pixels) return nullptr;
     opaque = everyPixelOpaque(*pixels);
-    texture = makeTexture(renderer, pixels.get());
+    // Kept in the texture's layout, so that scaled copies come out in it too.
+    pixels = inLayout(renderer, std::move(pixels));
+    texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
     owner = renderer;
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -104,19 +115,44 @@ bool everyPixelOpaque(const SDL_Surface& rgba) {
     return true;
 }
 
+namespace {
+// `source` stretched to `width` x `height` with linear filtering, in its layout.
+SurfacePtr stretched(SDL_Surface* source, int width, int height) {
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format));
+    if (!out || SDL_SoftStretchLinear(source, nullptr, out.get(), nullptr) != 0) return nullptr;
+    return out;
+}
+}  // namespace
+
 SDL_Texture* SdlTextureData::scaledFor(SDL_Renderer* renderer, int width, int height,
                                        uint64_t frame, bool mayCreate, bool* made) {
     Picture& p = *picture_;
     if (p.owner != renderer) return nullptr;
     for (const Picture::Scaled& s : p.scaled)
         if (s.width == width && s.height == height) return s.texture.get();
-    bool steady = p.askedWidth == width && p.askedHeight == height && p.askedFrame + 1 == frame;
-    p.askedWidth = width, p.askedHeight = height, p.askedFrame = frame;
-    if (!steady || !mayCreate || !p.pixels) return nullptr;
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!out || SDL_SoftStretchLinear(p.pixels.get(), nullptr, out.get(), nullptr) != 0)
-        return nullptr;
-    SdlTexturePtr texture = makeTexture(renderer, out.get());
+    SurfacePtr copy;
+    if (p.scaling && p.scaling->width == width && p.scaling->height == height) {
+        // On its way: a texture once the worker has finished.
+        if (!mayCreate || !p.scaling->slot->isDone()) return nullptr;
+        copy = p.scaling->slot->take();
+        p.scaling.reset();
+    } else {
+        bool steady = p.askedWidth == width && p.askedHeight == height && p.askedFrame + 1 == frame;
+        p.askedWidth = width, p.askedHeight = height, p.askedFrame = frame;
+        if (!steady || !p.pixels) return nullptr;
+        if (std::shared_ptr<PictureDecoder> workers = p.workers.lock()) {
+            // A copy wanted at another size is dropped (its worker's result with it).
+            p.scaling =
+                Picture::Scaling{width, height, workers->run([source = p.pixels, width, height] {
+                                     return stretched(source.get(), width, height);
+                                 })};
+            return nullptr;
+        }
+        if (!mayCreate) return nullptr;
+        copy = stretched(p.pixels.get(), width, height);
+    }
+    if (!copy) return nullptr;
+    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer, copy.get()));
     if (!texture) return nullptr;
     // Two sizes are plenty (a sprite and its pressed state); the oldest makes way.
     constexpr size_t kMaxScaledCopies = 2;
@@ -169,8 +205,8 @@ std::optional<LoadedTexture> SdlTextureLoader::load(const std::string& path) {
     if (!bytes || bytes->size() > size_t(INT32_MAX)) return std::nullopt;
     std::optional<Size> size = admitPicture(path, *bytes);
     if (!size) return std::nullopt;
-    if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
-    auto data = std::make_unique<SdlTextureData>(decoder_->decode(path, std::move(*bytes)));
+    auto data =
+        std::make_unique<SdlTextureData>(decoder().decode(path, std::move(*bytes)), decoder_);
     if (keepPixels_) data->keepPixels();
     waiting_.push_back(data->picture());
     LoadedTexture t;
@@ -182,7 +218,18 @@ std::optional<LoadedTexture> SdlTextureLoader::load(const std::string& path) {
 std::optional<LoadedTexture> SdlTextureLoader::loadFromMemory(const std::string& key,
                                                               const std::string& bytes) {
     if (bytes.size() > size_t(INT32_MAX)) return std::nullopt;
-    return wrap(decodePicture(key, bytes), keepPixels_);
+    // Scaled copies of it are made on the workers too (started for it if need be).
+    std::weak_ptr<PictureDecoder> workers;
+    if (keepPixels_) {
+        decoder();
+        workers = decoder_;
+    }
+    return wrap(decodePicture(key, bytes), keepPixels_, std::move(workers));
+}
+
+PictureDecoder& SdlTextureLoader::decoder() {
+    if (!decoder_) decoder_ = std::make_shared<PictureDecoder>();
+    return *decoder_;
 }
 
 void SdlTextureLoader::uploadReady(SDL_Renderer* renderer, double budgetSeconds) {

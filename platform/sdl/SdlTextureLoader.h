@@ -28,15 +28,23 @@ public:
     // What the texture and the loader's upload list share.
     struct Picture {
         std::shared_ptr<DecodeSlot> pending;
-        SurfacePtr pixels;
+        // Shared with a worker making a scaled copy (which only reads them).
+        std::shared_ptr<SDL_Surface> pixels;
         SdlTexturePtr texture;
         SDL_Renderer* owner = nullptr;
-        // Copies scaled to the size a software renderer draws them at (newest last).
+        // Copies scaled to the size a software renderer draws them at (newest last), and the
+        // one a worker is making.
         struct Scaled {
             int width, height;
             SdlTexturePtr texture;
         };
         std::vector<Scaled> scaled;
+        struct Scaling {
+            int width, height;
+            std::shared_ptr<DecodeSlot> slot;
+        };
+        std::optional<Scaling> scaling;
+        std::weak_ptr<PictureDecoder> workers;
         int askedWidth = 0, askedHeight = 0;
         uint64_t askedFrame = 0;
         bool keepPixels = false;
@@ -50,17 +58,22 @@ public:
         bool uploadIfDecoded(SDL_Renderer* renderer);
     };
 
-    explicit SdlTextureData(SurfacePtr pixels);
-    explicit SdlTextureData(std::shared_ptr<DecodeSlot> pending);
+    // `workers` make its scaled copies (made on the spot when there are none).
+    SdlTextureData(SurfacePtr pixels, std::weak_ptr<PictureDecoder> workers);
+    SdlTextureData(std::shared_ptr<DecodeSlot> pending, std::weak_ptr<PictureDecoder> workers);
     // The texture for `renderer`, made on first use (waiting for the decode); null when it
     // cannot be made.
     SDL_Texture* textureFor(SDL_Renderer* renderer) { return picture_->textureFor(renderer); }
+    // The texture for `renderer` if it has been made already (null otherwise; never waits).
+    SDL_Texture* uploadedFor(SDL_Renderer* renderer) const {
+        return picture_->owner == renderer ? picture_->texture.get() : nullptr;
+    }
     // Keeps the decoded pixels after the upload, for scaledFor (a software renderer's).
     void keepPixels() { picture_->keepPixels = true; }
-    // The picture scaled (with linear filtering) to `width` x `height` for `renderer`: made
-    // when it is asked for at that size in two frames running (a size that changes every frame
-    // is a zoom, not worth a copy) and `mayCreate`; null when there is none yet. `made` is set
-    // when this call made the copy.
+    // The picture scaled (with linear filtering) to `width` x `height` for `renderer`; null
+    // when there is none yet. Asked for at one size in two frames running (a size that changes
+    // every frame is a zoom, not worth a copy), the copy is made on a worker, and made into a
+    // texture by the first call after it is done that `mayCreate`; `made` is set by that call.
     SDL_Texture* scaledFor(SDL_Renderer* renderer, int width, int height, uint64_t frame,
                            bool mayCreate, bool* made);
     std::weak_ptr<Picture> picture() const { return picture_; }
@@ -85,8 +98,10 @@ public:
 
 private:
     bool keepPixels_ = false;
-    // Created on the first picture: a loader that decodes nothing starts no threads.
-    std::unique_ptr<PictureDecoder> decoder_;
+    // Created on the first picture: a loader that decodes nothing starts no threads. Shared
+    // with the pictures, which have their scaled copies made there while it lasts.
+    std::shared_ptr<PictureDecoder> decoder_;
+    PictureDecoder& decoder();
     // The pictures whose decode was queued and that no renderer has uploaded yet.
     std::vector<std::weak_ptr<SdlTextureData::Picture>> waiting_;
 };

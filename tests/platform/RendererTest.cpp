@@ -271,9 +271,10 @@ TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
     EXPECT_EQ(coveredBox(stage.target, {0, 0, 0, 255}).size.width, 0);
 }
 
-// A picture shown at twice its size, drawn by the scaling blit and then (from the second frame
-// at that size) from a copy made at that size: the same picture, but for the filter's smoothing
-// of its edges. The picture is decoded on the worker threads and there in the first frame.
+// A picture shown at twice its size, drawn by the scaling blit and then from a copy made at
+// that size: the same picture, but for the filter's smoothing of its edges. The picture is
+// decoded on the worker threads and there in the first frame; the copy is asked for in the
+// second frame at that size, made on a worker and drawn from as soon as it is done.
 TEST(SdlRenderer, ScaledCopiesDrawWhatTheScalingBlitDraws) {
     SoftwareStage stage;
     sdl::SdlTextureLoader loader;
@@ -292,7 +293,16 @@ TEST(SdlRenderer, ScaledCopiesDrawWhatTheScalingBlitDraws) {
     stage.draw();
     sdl::SurfacePtr scaledBlit = stage.renderer->readPixels();
     stage.renderer->setPrescale(true);
-    for (int frame = 0; frame < 3; ++frame) stage.draw();
+    stage.draw();
+    stage.draw();
+    EXPECT_EQ(stage.renderer->stats().scaledCopies, 0u) << "the worker's copy is not waited for";
+    EXPECT_EQ(comparePictures(stage.target, scaledBlit.get(), 0).pixelsOver, 0)
+        << "until it comes, the scaling blit";
+    for (int frame = 0; frame < 400 && stage.renderer->stats().scaledCopies == 0; ++frame) {
+        SDL_Delay(5);
+        stage.draw();
+    }
+    stage.draw();
     PictureDiff diff = comparePictures(stage.target, scaledBlit.get(), 8);
     // Only the square's outline and its stripe's edges differ (the filter smooths them, about
     // 1,600 pixels); the square a few pixels out of place or size would differ in thousands.
@@ -438,6 +448,41 @@ TEST(SdlRenderer, SoftwareWindowDrawsInItsLayoutWhatAScreenshotShows) {
     PictureDiff diff = comparePictures(drawn.get(), screenshot.get(), 3);
     EXPECT_EQ(diff.pixelsOver, 0) << "largest channel difference " << diff.maxDelta;
     director.reset();
+}
+
+// A scene coming in behind a fade is rehearsed while the old one darkens: its picture shown
+// at twice its size has its copy made by the time it shows, and nothing of it is drawn before.
+TEST(SdlRenderer, TheIncomingSceneHasItsCopiesReadyWhenItShows) {
+    SoftwareStage stage;
+    stage.renderer->setPrescale(true);
+    sdl::SdlTextureLoader loader;
+    loader.setKeepPixels(true);
+    auto loaded = loader.load(FileUtils::fullPath("blue.png").value_or(""));
+    ASSERT_TRUE(loaded);
+    auto texture = std::make_shared<Texture>("blue.png", loaded->size, std::move(loaded->data));
+    stage.director->runWithScene(Scene::create());
+    stage.draw();
+    Scene* next = Scene::create();
+    Sprite* big = Sprite::create();
+    big->setTexture(texture);
+    big->setPosition(160, 120);
+    big->setScale(2);
+    next->addChild(big);
+    stage.director->replaceScene(next, 0.5);
+    // Its pixels come from the workers while the old (empty) scene fades: waited for here, as
+    // a frame would be long enough in a window, to keep the test free of timing.
+    auto* data = dynamic_cast<sdl::SdlTextureData*>(texture->data());
+    ASSERT_TRUE(data);
+    data->textureFor(stage.renderer->sdl());
+    while (stage.director->isInTransition()) {
+        stage.director->step();
+        SDL_Delay(5);
+        stage.draw();
+        if (stage.renderer->stats().copyCalls > 0) break;  // the new scene shows
+        EXPECT_EQ(coveredBox(stage.target, {0, 0, 0, 255}).size.width, 0)
+            << "nothing of the rehearsed scene is drawn";
+    }
+    EXPECT_EQ(stage.renderer->stats().scaledCopies, 1u) << "its copy was ready when it showed";
 }
 
 // A file whose header is sound and whose pixels are not: the sprite has the header's size

@@ -19,24 +19,30 @@ namespace tc::test {
 // Writes a file that starts like a PNG of the given size (enough for the headless loader).
 void writePngHeader(const std::string& path, int width, int height);
 
-// Records each drawTriangles / drawText call.
+// Records each drawTriangles / drawText call (and whether it came in a rehearsal, which it
+// takes when `takesRehearsals` is set).
 class RecordingCanvas : public Renderer {
 public:
     struct Call {
         std::string texture;  // texture name, "" for a colour fill, "text:<text>" for text
         std::vector<Vertex> vertices;
         BlendMode blend = BlendMode::Normal;
+        bool rehearsed = false;
     };
     void beginFrame(Size, Color4B) override { calls.clear(); }
     void endFrame() override {}
+    bool beginRehearsal() override { return rehearsing = takesRehearsals; }
+    void endRehearsal() override { rehearsing = false; }
     void drawTriangles(const Texture* texture, const Vertex* v, int n, const int*, int,
                        BlendMode blend) override {
-        calls.push_back({texture ? texture->name() : "", std::vector<Vertex>(v, v + n), blend});
+        calls.push_back(
+            {texture ? texture->name() : "", std::vector<Vertex>(v, v + n), blend, rehearsing});
     }
     void drawText(const TextRun& run, const AffineTransform& world, Color4B color) override {
         Vertex corner{world.apply({0, 0}), {0, 0}, color};
-        calls.push_back({"text:" + *run.text, {corner}, BlendMode::Normal});
+        calls.push_back({"text:" + *run.text, {corner}, BlendMode::Normal, rehearsing});
     }
+    bool takesRehearsals = false, rehearsing = false;
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& c : calls) out.push_back(c.texture);

@@ -99,6 +99,41 @@ TEST_F(DirectorFlow, FadeDrawsTheOldSceneDarkeningThenTheNewOneBrightening) {
     director().setRenderer(nullptr);
 }
 
+// While the old scene darkens, a renderer that takes rehearsals is given the new scene to
+// prepare (not to show); one that does not never sees it before it shows.
+TEST_F(DirectorFlow, TheNewSceneIsRehearsedBehindTheFadeWhereTheRendererTakesIt) {
+    for (bool takes : {true, false}) {
+        SCOPED_TRACE(takes ? "takes rehearsals" : "takes none");
+        RecordingCanvas canvas;
+        canvas.takesRehearsals = takes;
+        director().setRenderer(&canvas);
+        director().runWithScene(Scene::create());
+        director().getRunningScene()->addChild(Sprite::create("a.png"));
+        Scene* next = Scene::create();
+        next->addChild(Sprite::create("b.png"));
+        director().replaceScene(next);
+        auto seen = [&](const char* name, bool rehearsed) {
+            for (const auto& c : canvas.calls)
+                if (c.texture == name && c.rehearsed == rehearsed) return true;
+            return false;
+        };
+        driver().step(7);  // the first half
+        director().drawFrame();
+        EXPECT_TRUE(seen("a.png", false));
+        EXPECT_FALSE(seen("b.png", false)) << "the new scene is not shown yet";
+        EXPECT_EQ(seen("b.png", true), takes);
+        EXPECT_FALSE(seen("a.png", true));
+        EXPECT_FALSE(canvas.rehearsing) << "the rehearsal is over when the frame ends";
+        driver().step(14);  // the second half
+        director().drawFrame();
+        EXPECT_TRUE(seen("b.png", false));
+        EXPECT_FALSE(seen("b.png", true));
+        driver().step(10);  // the fade ends
+        EXPECT_FALSE(director().isInTransition());
+        director().setRenderer(nullptr);
+    }
+}
+
 TEST_F(DirectorFlow, PauseFreezesTheClockButNotInput) {
     Node* n = Node::create();
     scene()->addChild(n);
