@@ -14,7 +14,7 @@ namespace tc::sdl {
 namespace {
 // Text textures unused for this many frames are released.
 constexpr uint64_t kTextIdleFrames = 120;
-// Main-thread time a frame may spend making scaled copies of pictures.
+// Main-thread time a frame may spend moving scaled copies of pictures into textures.
 constexpr double kScalingSecondsPerFrame = 0.004;
 // A quad turned less than this is drawn upright (a hundredth of a degree moves a corner of a
 // full-view picture by a fifth of a pixel at most).
@@ -95,7 +95,7 @@ SdlRenderer::~SdlRenderer() = default;
 void SdlRenderer::beginFrame(Size viewSize, Color4B clear) {
     ++frame_;
     scalingSecondsThisFrame_ = 0;
-    stats_.geometryCalls = stats_.copyCalls = 0;
+    stats_.geometryCalls = stats_.copyCalls = stats_.fillCalls = 0;
     viewWidth_ = viewSize.width;
     viewHeight_ = viewSize.height;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -140,15 +140,48 @@ void SdlRenderer::flush() {
     batchIndices_.clear();
 }
 
-SDL_Texture* SdlRenderer::prescaled(SdlTextureData* picture, int width, int height) {
+SDL_Texture* SdlRenderer::prescaled(SdlTextureData* picture, int& width, int& height) {
     auto start = std::chrono::steady_clock::now();
     bool made = false;
     SDL_Texture* t = picture->scaledFor(renderer_, width, height, frame_,
-                                        scalingSecondsThisFrame_ < kScalingSecondsPerFrame, &made);
+                                        kScalingSecondsPerFrame - scalingSecondsThisFrame_, &made);
     if (made) ++stats_.scaledCopies;
     scalingSecondsThisFrame_ +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return t;
+}
+
+bool SdlRenderer::tryFillQuad(const Vertex* v, const int* idx, int count, BlendMode blend) {
+    if (!quadFastPath_ || !isQuad(idx, count)) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!sameColor(v[i].color, v[0].color)) return false;
+    SDL_FPoint p[4] = {toPixels(v[0].position), toPixels(v[1].position), toPixels(v[2].position),
+                       toPixels(v[3].position)};
+    // Upright: each side runs along an axis.
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint &a = p[i], &b = p[(i + 1) % 4];
+        if (std::fabs(a.x - b.x) > 0.01f && std::fabs(a.y - b.y) > 0.01f) return false;
+    }
+    float left = std::fmin(std::fmin(p[0].x, p[1].x), std::fmin(p[2].x, p[3].x));
+    float right = std::fmax(std::fmax(p[0].x, p[1].x), std::fmax(p[2].x, p[3].x));
+    float top = std::fmin(std::fmin(p[0].y, p[1].y), std::fmin(p[2].y, p[3].y));
+    float bottom = std::fmax(std::fmax(p[0].y, p[1].y), std::fmax(p[2].y, p[3].y));
+    SDL_Rect rect{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
+    rect.w = static_cast<int>(std::lround(right)) - rect.x;
+    rect.h = static_cast<int>(std::lround(bottom)) - rect.y;
+    flush();
+    if (rect.w > 0 && rect.h > 0) {
+        const Color4B& c = v[0].color;
+        // At full opacity over normal blending the colour simply replaces what is under it.
+        if (blend == BlendMode::Normal && c.a == 255)
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        else
+            applyBlend(nullptr, blend);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &rect);
+        ++stats_.fillCalls;
+    }
+    return true;
 }
 
 bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* idx, int count,
@@ -197,9 +230,10 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     bool upright = std::fabs(angle) <= kUprightDegrees;
 
     float cx = (p0.x + p2.x) * 0.5f, cy = (p0.y + p2.y) * 0.5f;
-    // The whole picture shown at another size: from a copy at that size, when there is one.
+    // The whole picture shown at another size: from a copy at that size, when there is one
+    // (turned too: the renderer then turns it without scaling it first, in half the time).
     int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
-    if (upright && prescale_ && picture && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
+    if (prescale_ && picture && src.x == 0 && src.y == 0 && src.w == tw && src.h == th &&
         (iw != tw || ih != th)) {
         if (SDL_Texture* copy = prescaled(picture, iw, ih)) {
             texture = copy;
@@ -272,7 +306,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
         if (!data) return;
         sdlTexture = rehearsing_ ? data->uploadedFor(renderer_) : data->textureFor(renderer_);
         if (!sdlTexture) return;
-    } else if (rehearsing_) {
+    } else if (rehearsing_ || tryFillQuad(vertices, indices, indexCount, blend)) {
         return;
     }
     // A run of quads goes quad by quad where copies are the faster path: the upright ones are

@@ -8,7 +8,8 @@
 // whole texels) is drawn with SDL_RenderCopy instead, or SDL_RenderCopyEx when it is turned or
 // mirrored: its fastest paths there, and clear of its triangle code's crashes. A run of quads in
 // one call (a skeleton's slots, particles) is taken quad by quad, so that only the quads that
-// cannot be copies go as triangles. Quads wholly off the target are not drawn at all. In a
+// cannot be copies go as triangles; an upright rectangle of one colour (a colour layer, a
+// fade) is a filled rectangle. Quads wholly off the target are not drawn at all. In a
 // software window, pictures shown scaled are drawn from copies at that size, made on the
 // decoder's workers; the scene coming in behind a fade is rehearsed so that they are ready
 // when it shows. Labels
@@ -43,6 +44,7 @@ public:
     struct Stats {
         uint64_t geometryCalls = 0;  // SDL_RenderGeometry calls this frame
         uint64_t copyCalls = 0;      // SDL_RenderCopyEx calls this frame
+        uint64_t fillCalls = 0;      // SDL_RenderFillRect calls this frame
         uint64_t textRenders = 0;    // texts rendered into textures since start
         uint64_t scaledCopies = 0;   // pictures copied at their drawn size since start
     };
@@ -89,9 +91,10 @@ private:
 
     void append(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                 int indexCount, BlendMode blend);
+    bool tryFillQuad(const Vertex* v, const int* indices, int indexCount, BlendMode blend);
     bool tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* indices, int indexCount,
                      BlendMode blend, SdlTextureData* picture = nullptr);
-    SDL_Texture* prescaled(SdlTextureData* picture, int width, int height);
+    SDL_Texture* prescaled(SdlTextureData* picture, int& width, int& height);
     void flush();
     void applyBlend(SDL_Texture* texture, BlendMode blend);
     TextEntry* textFor(const TextRun& run);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/base/FileUtils.h"
 #include "engine/platform/PictureHeader.h"
@@ -124,36 +125,75 @@ SurfacePtr stretched(SDL_Surface* source, int width, int height) {
 }
 }  // namespace
 
-SDL_Texture* SdlTextureData::scaledFor(SDL_Renderer* renderer, int width, int height,
-                                       uint64_t frame, bool mayCreate, bool* made) {
+namespace {
+// Moves a finished copy into its texture, a band of rows at a time, until `budgetSeconds` are
+// spent; true once all of it is there. (A full-view copy made into a texture at once held the
+// frame up to 15 ms.)
+bool uploadSome(SDL_Renderer* renderer, SdlTextureData::Picture::Scaling& s, double budgetSeconds) {
+    using Clock = std::chrono::steady_clock;
+    auto end = Clock::now() + std::chrono::duration<double>(budgetSeconds);
+    SDL_Surface& copy = *s.copy;
+    if (!s.texture) {
+        s.texture.reset(SDL_CreateTexture(renderer, copy.format->format, SDL_TEXTUREACCESS_STATIC,
+                                          copy.w, copy.h));
+        if (!s.texture) return false;
+        SDL_SetTextureBlendMode(s.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    constexpr int kBandRows = 32;
+    while (s.rowsDone < copy.h && Clock::now() < end) {
+        SDL_Rect band{0, s.rowsDone, copy.w, std::min(kBandRows, copy.h - s.rowsDone)};
+        SDL_UpdateTexture(s.texture.get(), &band,
+                          static_cast<const Uint8*>(copy.pixels) + s.rowsDone * copy.pitch,
+                          copy.pitch);
+        s.rowsDone += band.h;
+    }
+    return s.rowsDone == copy.h;
+}
+}  // namespace
+
+SDL_Texture* SdlTextureData::scaledFor(SDL_Renderer* renderer, int& width, int& height,
+                                       uint64_t frame, double budgetSeconds, bool* made) {
     Picture& p = *picture_;
     if (p.owner != renderer) return nullptr;
+    auto near = [&](int w, int h) { return std::abs(w - width) <= 1 && std::abs(h - height) <= 1; };
     for (const Picture::Scaled& s : p.scaled)
-        if (s.width == width && s.height == height) return s.texture.get();
-    SurfacePtr copy;
-    if (p.scaling && p.scaling->width == width && p.scaling->height == height) {
-        // On its way: a texture once the worker has finished.
-        if (!mayCreate || !p.scaling->slot->isDone()) return nullptr;
-        copy = p.scaling->slot->take();
-        p.scaling.reset();
-    } else {
-        bool steady = p.askedWidth == width && p.askedHeight == height && p.askedFrame + 1 == frame;
+        if (near(s.width, s.height)) {
+            width = s.width, height = s.height;
+            return s.texture.get();
+        }
+    if (!p.scaling || !near(p.scaling->width, p.scaling->height)) {
+        bool steady = near(p.askedWidth, p.askedHeight) && p.askedFrame + 1 == frame;
         p.askedWidth = width, p.askedHeight = height, p.askedFrame = frame;
         if (!steady || !p.pixels) return nullptr;
+        // A copy wanted at another size is dropped (its worker's result with it).
+        p.scaling = Picture::Scaling{width, height, nullptr, nullptr, nullptr, 0};
         if (std::shared_ptr<PictureDecoder> workers = p.workers.lock()) {
-            // A copy wanted at another size is dropped (its worker's result with it).
-            p.scaling =
-                Picture::Scaling{width, height, workers->run([source = p.pixels, width, height] {
-                                     return stretched(source.get(), width, height);
-                                 })};
+            p.scaling->slot = workers->run([source = p.pixels, width, height] {
+                return stretched(source.get(), width, height);
+            });
             return nullptr;
         }
-        if (!mayCreate) return nullptr;
-        copy = stretched(p.pixels.get(), width, height);
+        if (budgetSeconds <= 0) return nullptr;
+        p.scaling->copy = stretched(p.pixels.get(), width, height);
     }
-    if (!copy) return nullptr;
-    SdlTexturePtr texture(SDL_CreateTextureFromSurface(renderer, copy.get()));
-    if (!texture) return nullptr;
+    Picture::Scaling& s = *p.scaling;
+    if (budgetSeconds <= 0) return nullptr;
+    if (!s.copy) {
+        if (!s.slot || !s.slot->isDone()) return nullptr;
+        s.copy = s.slot->take();
+        s.slot.reset();
+    }
+    if (!s.copy) {
+        p.scaling.reset();
+        return nullptr;
+    }
+    if (!uploadSome(renderer, s, budgetSeconds)) {
+        if (!s.texture) p.scaling.reset();  // the texture could not be made
+        return nullptr;
+    }
+    width = s.width, height = s.height;
+    SdlTexturePtr texture = std::move(s.texture);
+    p.scaling.reset();
     // Two sizes are plenty (a sprite and its pressed state); the oldest makes way.
     constexpr size_t kMaxScaledCopies = 2;
     if (p.scaled.size() >= kMaxScaledCopies) p.scaled.erase(p.scaled.begin());

@@ -39,9 +39,13 @@ public:
             SdlTexturePtr texture;
         };
         std::vector<Scaled> scaled;
+        // Made on a worker, then moved into its texture a band of rows at a time.
         struct Scaling {
             int width, height;
             std::shared_ptr<DecodeSlot> slot;
+            SurfacePtr copy;
+            SdlTexturePtr texture;
+            int rowsDone = 0;
         };
         std::optional<Scaling> scaling;
         std::weak_ptr<PictureDecoder> workers;
@@ -72,10 +76,14 @@ public:
     void keepPixels() { picture_->keepPixels = true; }
     // The picture scaled (with linear filtering) to `width` x `height` for `renderer`; null
     // when there is none yet. Asked for at one size in two frames running (a size that changes
-    // every frame is a zoom, not worth a copy), the copy is made on a worker, and made into a
-    // texture by the first call after it is done that `mayCreate`; `made` is set by that call.
-    SDL_Texture* scaledFor(SDL_Renderer* renderer, int width, int height, uint64_t frame,
-                           bool mayCreate, bool* made);
+    // every frame is a zoom, not worth a copy), the copy is made on a worker, then moved into a
+    // texture by the calls after it is done, each spending at most about `budgetSeconds` of the
+    // main thread; `made` is set by the call that finishes it. A size within a pixel of another
+    // counts as that size (a sprite turning or drifting rounds its drawn size either way from
+    // frame to frame); `width` and `height` come back as the size of the copy returned, which
+    // is drawn at its own size.
+    SDL_Texture* scaledFor(SDL_Renderer* renderer, int& width, int& height, uint64_t frame,
+                           double budgetSeconds, bool* made);
     std::weak_ptr<Picture> picture() const { return picture_; }
     // Known once the texture is made (false before).
     bool opaque() const { return picture_->opaque; }

@@ -310,10 +310,11 @@ TEST(SdlRenderer, ScaledCopiesDrawWhatTheScalingBlitDraws) {
     EXPECT_EQ(stage.renderer->stats().scaledCopies, 1u) << "one copy, made once and reused";
 }
 
-// Upright sprites are plain copies in software; an opaque picture at full opacity is copied
-// without blending. Each case is drawn both ways, as copies and as triangles (which always
-// blend): a picture taken for opaque that is not would show its colour unblended over the
-// background and differ everywhere it covers.
+// Upright sprites are plain copies in software, colour layers filled rectangles; an opaque
+// picture at full opacity is copied, and an opaque colour filled, without blending. Each case
+// is drawn both ways, as copies and fills and as triangles (which always blend): a picture
+// taken for opaque that is not would show its colour unblended over the background and differ
+// everywhere it covers.
 TEST(SdlRenderer, CopiesDrawWhatTrianglesDraw) {
     struct Case {
         const char* name;
@@ -331,9 +332,11 @@ TEST(SdlRenderer, CopiesDrawWhatTrianglesDraw) {
         s->setPosition(100, 80);
         s->setOpacity(c.spriteOpacity);
         scene->addChild(s);
+        scene->addChild(LayerColor::create({250, 240, 10, 90}), 1);  // a dimming veil
         stage.director->runWithScene(scene);
         stage.draw();
         EXPECT_EQ(stage.renderer->stats().copyCalls, 1u);
+        EXPECT_EQ(stage.renderer->stats().fillCalls, 2u);
         sdl::SurfacePtr copied = stage.renderer->readPixels();
         stage.renderer->setQuadFastPath(false);
         stage.draw();
