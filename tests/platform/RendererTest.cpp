@@ -420,11 +420,22 @@ TEST(SdlRenderer, SoftwareWindowDrawsInItsLayoutWhatAScreenshotShows) {
         d.drawFrame();
         return upright;
     };
-    SoftwareStage stage;
-    build(*stage.director);
-    sdl::SurfacePtr screenshot = stage.renderer->readPixels();
+    sdl::SurfacePtr screenshot;
+    {
+        SoftwareStage stage;  // gone before the window's director comes (one at a time)
+        build(*stage.director);
+        screenshot = stage.renderer->readPixels();
+    }
+    TempDir dir;  // the stage's pictures again
+    writePicture(dir.file("red.png"), 64, 48, {220, 60, 50, 255});
+    writePicture(dir.file("green.png"), 40, 40, {70, 190, 80, 255});
+    writePicture(dir.file("blue.png"), 60, 60, {60, 110, 220, 255});
+    FileUtils::setSearchPaths({dir.path()});
 
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The window's own framebuffer, not one SDL would put on a GL texture (which would load a
+    // GL driver into the test for nothing).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdl::BackendConfig config;
     config.view = sdl::BackendConfig::View::Window;
     config.hidden = true;
