@@ -24,6 +24,19 @@ bool nearInteger(float v) {
     return std::fabs(v - std::round(v)) < 0.01f;
 }
 
+// The smallest upright rectangle holding four corners, in pixels.
+struct Bounds {
+    float left, top, right, bottom;
+};
+Bounds boundsOf(const SDL_FPoint* p) {
+    Bounds b{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (int i = 1; i < 4; ++i) {
+        b.left = std::fmin(b.left, p[i].x), b.right = std::fmax(b.right, p[i].x);
+        b.top = std::fmin(b.top, p[i].y), b.bottom = std::fmax(b.bottom, p[i].y);
+    }
+    return b;
+}
+
 bool sameColor(const Color4B& a, const Color4B& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -162,13 +175,11 @@ bool SdlRenderer::tryFillQuad(const Vertex* v, const int* idx, int count, BlendM
         const SDL_FPoint &a = p[i], &b = p[(i + 1) % 4];
         if (std::fabs(a.x - b.x) > 0.01f && std::fabs(a.y - b.y) > 0.01f) return false;
     }
-    float left = std::fmin(std::fmin(p[0].x, p[1].x), std::fmin(p[2].x, p[3].x));
-    float right = std::fmax(std::fmax(p[0].x, p[1].x), std::fmax(p[2].x, p[3].x));
-    float top = std::fmin(std::fmin(p[0].y, p[1].y), std::fmin(p[2].y, p[3].y));
-    float bottom = std::fmax(std::fmax(p[0].y, p[1].y), std::fmax(p[2].y, p[3].y));
-    SDL_Rect rect{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), 0, 0};
-    rect.w = static_cast<int>(std::lround(right)) - rect.x;
-    rect.h = static_cast<int>(std::lround(bottom)) - rect.y;
+    Bounds b = boundsOf(p);
+    SDL_Rect rect{static_cast<int>(std::lround(b.left)), static_cast<int>(std::lround(b.top)), 0,
+                  0};
+    rect.w = static_cast<int>(std::lround(b.right)) - rect.x;
+    rect.h = static_cast<int>(std::lround(b.bottom)) - rect.y;
     flush();
     if (rect.w > 0 && rect.h > 0) {
         const Color4B& c = v[0].color;
@@ -201,11 +212,9 @@ bool SdlRenderer::tryCopyQuad(SDL_Texture* texture, const Vertex* v, const int* 
     if (std::fabs(p0.x + e1x + e2x - p2.x) > 0.01f || std::fabs(p0.y + e1y + e2y - p2.y) > 0.01f)
         return false;
     // Wholly off the target: nothing to draw (a software renderer would still turn it first).
-    float left = std::fmin(std::fmin(p0.x, p1.x), std::fmin(p2.x, p3.x));
-    float right = std::fmax(std::fmax(p0.x, p1.x), std::fmax(p2.x, p3.x));
-    float top = std::fmin(std::fmin(p0.y, p1.y), std::fmin(p2.y, p3.y));
-    float bottom = std::fmax(std::fmax(p0.y, p1.y), std::fmax(p2.y, p3.y));
-    if (right <= 0 || bottom <= 0 || left >= viewWidth_ || top >= viewHeight_) return true;
+    const SDL_FPoint corners[4] = {p0, p1, p2, p3};
+    Bounds b = boundsOf(corners);
+    if (b.right <= 0 || b.bottom <= 0 || b.left >= viewWidth_ || b.top >= viewHeight_) return true;
     // Texture coordinates along the picture's axes, on whole texels.
     if (v[1].uv.y != v[0].uv.y || v[3].uv.x != v[0].uv.x) return false;
     int tw = 0, th = 0;

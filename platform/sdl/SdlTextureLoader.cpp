@@ -123,9 +123,7 @@ SurfacePtr stretched(SDL_Surface* source, int width, int height) {
     if (!out || SDL_SoftStretchLinear(source, nullptr, out.get(), nullptr) != 0) return nullptr;
     return out;
 }
-}  // namespace
 
-namespace {
 // Moves a finished copy into its texture, a band of rows at a time, until `budgetSeconds` are
 // spent; true once all of it is there. (A full-view copy made into a texture at once held the
 // frame up to 15 ms.)
@@ -166,15 +164,21 @@ SDL_Texture* SdlTextureData::scaledFor(SDL_Renderer* renderer, int& width, int& 
         p.askedWidth = width, p.askedHeight = height, p.askedFrame = frame;
         if (!steady || !p.pixels) return nullptr;
         // A copy wanted at another size is dropped (its worker's result with it).
-        p.scaling = Picture::Scaling{width, height, nullptr, nullptr, nullptr, 0};
         if (std::shared_ptr<PictureDecoder> workers = p.workers.lock()) {
-            p.scaling->slot = workers->run([source = p.pixels, width, height] {
-                return stretched(source.get(), width, height);
-            });
+            p.scaling = Picture::Scaling{width,
+                                         height,
+                                         workers->run([source = p.pixels, width, height] {
+                                             return stretched(source.get(), width, height);
+                                         }),
+                                         nullptr,
+                                         nullptr,
+                                         0};
             return nullptr;
         }
+        // No workers: made here, when the frame has time for it (asked again next frame).
         if (budgetSeconds <= 0) return nullptr;
-        p.scaling->copy = stretched(p.pixels.get(), width, height);
+        p.scaling = Picture::Scaling{
+            width, height, nullptr, stretched(p.pixels.get(), width, height), nullptr, 0};
     }
     Picture::Scaling& s = *p.scaling;
     if (budgetSeconds <= 0) return nullptr;
