@@ -24,10 +24,13 @@ SurfacePtr toRgba(SDL_Surface* decoded) {
 // The layout a software renderer in a window draws from fastest: the window's, with alpha in the
 // spare byte; 0 when the pixels are best left as they are (accelerated renderers upload any
 // layout; a software renderer drawing into a picture draws into RGBA32, the decoded layout).
-Uint32 preferredLayout(SDL_Renderer* renderer) {
+bool isSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
-        return 0;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+Uint32 preferredLayout(SDL_Renderer* renderer) {
+    if (!isSoftware(renderer)) return 0;
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     if (!window) return 0;
     switch (SDL_GetWindowPixelFormat(window)) {
@@ -90,7 +93,8 @@ SDL_Texture* SdlTextureData::Picture::textureFor(SDL_Renderer* renderer) {
         pending.reset();
     }
     if (!pixels) return nullptr;
-    opaque = everyPixelOpaque(*pixels);
+    // Only a software renderer copies opaque pictures differently; others skip the look.
+    opaque = isSoftware(renderer) && everyPixelOpaque(*pixels);
     // Kept in the texture's layout, so that scaled copies come out in it too.
     pixels = inLayout(renderer, std::move(pixels));
     texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
