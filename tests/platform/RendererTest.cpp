@@ -271,6 +271,19 @@ TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
     EXPECT_EQ(coveredBox(stage.target, {0, 0, 0, 255}).size.width, 0);
 }
 
+// "blue.png" (60 x 60) loaded by `loader` keeping its pixels for scaled copies (decoded on its
+// workers), as a sprite in the middle of the view at twice its size; null if it cannot load.
+Sprite* twiceSizedBlue(sdl::SdlTextureLoader& loader) {
+    loader.setKeepPixels(true);
+    auto loaded = loader.load(FileUtils::fullPath("blue.png").value_or(""));
+    if (!loaded) return nullptr;
+    Sprite* big = Sprite::create();
+    big->setTexture(std::make_shared<Texture>("blue.png", loaded->size, std::move(loaded->data)));
+    big->setPosition(160, 120);
+    big->setScale(2);
+    return big;
+}
+
 // A picture shown at twice its size, drawn by the scaling blit and then from a copy made at
 // that size: the same picture, but for the filter's smoothing of its edges. The picture is
 // decoded on the worker threads and there in the first frame; the copy is asked for in the
@@ -278,16 +291,11 @@ TEST(SdlRenderer, SizeOnlyTexturesAndMissingFontsDrawNothing) {
 TEST(SdlRenderer, ScaledCopiesDrawWhatTheScalingBlitDraws) {
     SoftwareStage stage;
     sdl::SdlTextureLoader loader;
-    loader.setKeepPixels(true);
-    auto loaded = loader.load(FileUtils::fullPath("blue.png").value_or(""));
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->size, Size(60, 60)) << "the size comes from the header, before the pixels";
-    auto texture = std::make_shared<Texture>("blue.png", loaded->size, std::move(loaded->data));
+    Sprite* big = twiceSizedBlue(loader);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->getTexture()->size(), Size(60, 60))
+        << "the size comes from the header, before the pixels";
     Scene* scene = Scene::create();
-    Sprite* big = Sprite::create();
-    big->setTexture(texture);
-    big->setPosition(160, 120);
-    big->setScale(2);
     scene->addChild(big);
     stage.director->runWithScene(scene);
     stage.draw();
@@ -470,17 +478,12 @@ TEST(SdlRenderer, TheIncomingSceneHasItsCopiesReadyWhenItShows) {
     SoftwareStage stage;
     stage.renderer->setPrescale(true);
     sdl::SdlTextureLoader loader;
-    loader.setKeepPixels(true);
-    auto loaded = loader.load(FileUtils::fullPath("blue.png").value_or(""));
-    ASSERT_TRUE(loaded);
-    auto texture = std::make_shared<Texture>("blue.png", loaded->size, std::move(loaded->data));
+    Sprite* big = twiceSizedBlue(loader);
+    ASSERT_TRUE(big);
+    TexturePtr texture = big->getTexture();
     stage.director->runWithScene(Scene::create());
     stage.draw();
     Scene* next = Scene::create();
-    Sprite* big = Sprite::create();
-    big->setTexture(texture);
-    big->setPosition(160, 120);
-    big->setScale(2);
     next->addChild(big);
     stage.director->replaceScene(next, 0.5);
     // Its pixels come from the workers while the old (empty) scene fades: waited for here, as
